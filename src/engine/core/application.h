@@ -1,0 +1,232 @@
+// The engine instance: owns the backend, the clocks, the scenes and every engine service, and
+// runs one frame per Tick in a fixed, documented order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/backend.h"
+#include "engine/core/draw_list.h"
+#include "engine/core/input.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class RoutineScheduler;
+class TweenManager;
+class Physics2D;
+class EventSystem;
+class Renderer;
+class AudioSystem;
+class Resources;
+class PrefStore;
+class Device;
+class Http;
+class JavaBridge;
+class Settings;
+
+struct AppConfig {
+    std::string dataDir;      // the player's data folder; empty: $XDG_DATA_HOME/bistro
+    std::string resourceDir;  // root of resources/; empty: BISTRO_RESOURCE_DIR or the source tree's
+    bool seeded = false;
+    uint64_t seed = 0;
+    float fixedDeltaTime = 1.0f / 60.0f;
+    int maxPhysicsSteps = 8;
+    float maxDeltaTime = 0.1f;     // a slower frame counts this much
+    float stallSeconds = 1.0f;     // a frame longer than this (a stall) counts nothing
+};
+
+// The clocks of the current frame.
+struct Clock {
+    float timeScale = 1;
+    float deltaTime = 0;          // scaled
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 1.0f / 60.0f;
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;
+    double fixedTime = 0;         // scaled time of the physics steps
+    int32_t frameCount = -1;      // 0 on the first frame
+    int physicsStepsThisFrame = 0;
+    bool inPhysicsStep = false;
+    float accumulator = 0;
+};
+
+// The frame's phases, in order; hooks of each phase can be added for tests and tools.
+enum class FramePhase { Input, Clocks, Physics, Update, Animate, Late, Draw, EndOfFrame, Sweep };
+
+class Application {
+public:
+    explicit Application(AppConfig config = {}, std::unique_ptr<Backend> backend = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static Application* CurrentOrNull();
+
+    // One frame of dt real seconds.
+    void Tick(float dt);
+    // Frames on real time until Quit (or maxFrames > 0 frames have run); targetFps 0: as fast as possible.
+    int Run(int maxFrames = 0, int targetFps = 60);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    bool inFrame() const { return inFrame_; }
+
+    const AppConfig& config() const { return config_; }
+    Backend& backend() { return *backend_; }
+    // The headless backend when this instance runs one, else null.
+    HeadlessBackend* headless() { return dynamic_cast<HeadlessBackend*>(backend_.get()); }
+    Clock& clock() { return clock_; }
+    int32_t frameCount() const { return clock_.frameCount; }
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    Physics2D& physics() { return *physics_; }
+    EventSystem& events() { return *events_; }
+    Renderer& renderer() { return *renderer_; }
+    AudioSystem& audio() { return *audio_; }
+    Resources& resources() { return *resources_; }
+    PrefStore& prefs();
+    Device& device() { return *device_; }
+    Http& http();
+    JavaBridge& bridge() { return *bridge_; }
+    Settings& settings() { return *settings_; }
+    const DrawList& lastDrawList() const { return drawList_; }
+    const std::string& dataDir() const { return config_.dataDir; }
+    const std::string& resourceDir() const { return config_.resourceDir; }
+
+    // Input for the next frame (any backend).
+    void InjectInput(const InputEvent& e) { injected_.push_back(e); }
+    // Runs fn on the main loop at the start of a coming frame; safe from any thread.
+    void Post(std::function<void()> fn);
+
+    // Writes the screen to a PNG file at the end of this frame (or the next, outside a frame).
+    void CaptureScreen(std::string path, std::function<void(bool ok)> done = nullptr);
+
+    // Hooks run after the engine's own work of a phase; for tests and tools.
+    int AddPhaseHook(FramePhase phase, std::function<void()> fn);
+    void RemovePhaseHook(int token);
+
+    // Build scopes: components made inside one wake up (Awake, OnEnable) when the outermost ends,
+    // so a template's components see their whole object tree and its settings.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // For the object system.
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void DeferComponent(Component* c) { deferred_.push_back(Ref<Component>(c)); }
+    void QueueDestroy(SceneObject* obj, float delay = 0);
+    void QueueDestroy(Component* c);
+    void SweepDestroyed();
+    static void DestroyObjectNow(SceneObject* obj);
+    static void DestroyComponentNow(Component* c);
+    std::size_t componentCount() const;
+    // First component of T (in creation order) on an active object of a loaded scene.
+    template <class T> T* FindFirst() const;
+    template <class T> std::vector<T*> FindAll(bool includeInactive = false) const;
+    const std::vector<Component*>& allComponents() const { return components_; }
+
+private:
+    void RunPhaseHooks(FramePhase phase);
+    void DrainPosted();
+    void RunPhysics();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDestroyTimers();
+    void FinishCaptures();
+    void CompactComponents();
+
+    AppConfig config_;
+    std::unique_ptr<Backend> backend_;
+    Clock clock_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Http> http_;
+    std::unique_ptr<JavaBridge> bridge_;
+    std::unique_ptr<Settings> settings_;
+
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    bool componentsDirty_ = false;
+    int passDepth_ = 0;
+    std::vector<Ref<Component>> deferred_;
+    int buildDepth_ = 0;
+    struct PendingDestroy {
+        Ref<SceneObject> obj;
+        Ref<Component> comp;
+        double at = 0;  // scaled time
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PendingDestroy> timedDestroys_;
+
+    std::vector<InputEvent> injected_;
+    std::vector<InputEvent> frameInput_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    struct Capture {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+    std::vector<Capture> captures_;
+
+    struct PhaseHook {
+        int token;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<PhaseHook> phaseHooks_;
+    int nextHookToken_ = 1;
+
+    DrawList drawList_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    Application* previous_ = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+template <class T>
+T* Application::FindFirst() const {
+    for (Component* c : components_)
+        if (c && !c->destroying() && c->sceneObject()->activeInHierarchy())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> Application::FindAll(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c && !c->destroying() && (includeInactive || c->sceneObject()->activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+// Shorthands over the current application.
+template <class T> T* FindFirst() { return Application::Current().FindFirst<T>(); }
+template <class T> std::vector<T*> FindAll(bool includeInactive = false) {
+    return Application::Current().FindAll<T>(includeInactive);
+}
+// Calls a method by name on the active object of that name; unknown objects or methods only log.
+bool SendMessage(const std::string& objectName, const std::string& method, const MethodArg& arg = {});
+
+}  // namespace engine

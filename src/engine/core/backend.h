@@ -1,0 +1,73 @@
+// The seam between the engine and the machine: input, painting, sound output and screen capture.
+// The headless backend runs the same frames with injected input and paints nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/draw_list.h"
+#include "engine/core/input.h"
+
+namespace engine {
+
+// Pixels read back from a frame: RGBA, 8 bits a channel, rows from the top.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class AudioOutput;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual const char* Name() const = 0;
+
+    // Appends the events that arrived since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+
+    // Paints the frame. Called once per frame after the late hooks.
+    virtual void Present(const DrawList& frame) = 0;
+
+    // Reads back the last painted frame; the rectangle is in screen pixels (origin lower left).
+    // Answers false when this backend cannot.
+    virtual bool ReadPixels(const Rect& area, PixelImage& out) = 0;
+
+    // The logical screen size in pixels that input positions and drawing use.
+    virtual Vec2 ScreenSize() const = 0;
+
+    // Sound output; null plays nothing.
+    virtual AudioOutput* Audio() { return nullptr; }
+
+    virtual std::string GetClipboard() const { return clipboard_; }
+    virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
+
+protected:
+    std::string clipboard_;
+};
+
+// Runs frames without a window: input comes from Inject, nothing is painted. ReadPixels gives the
+// frame's clear colour, since there is no picture to read.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Vec2 screen = {1080, 1920}) : screen_(screen) {}
+    const char* Name() const override { return "headless"; }
+    void PollEvents(std::vector<InputEvent>& out) override;
+    void Present(const DrawList& frame) override;
+    bool ReadPixels(const Rect& area, PixelImage& out) override;
+    Vec2 ScreenSize() const override { return screen_; }
+
+    void Inject(const InputEvent& e) { pending_.push_back(e); }
+    // The last frame's draw list, so tests can see what would have been painted.
+    const DrawList& lastFrame() const { return last_; }
+
+private:
+    Vec2 screen_;
+    std::vector<InputEvent> pending_;
+    DrawList last_;
+};
+
+}  // namespace engine

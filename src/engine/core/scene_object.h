@@ -1,0 +1,170 @@
+// An object of a scene: a name, a place in the object tree, a transform and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+using MethodArg = std::variant<std::monostate, std::string, int>;
+
+class SceneObject : public Object {
+public:
+    // Makes an object under parent, or as a root of the active scene when parent is null.
+    static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    ~SceneObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void SetLayer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+    bool destroying() const { return destroying_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    SceneObject* parent() const { return parent_; }
+    SceneObject* root();
+    Scene* scene() const { return scene_; }
+    // Moves the object under another parent (null: a root of its scene). With worldPositionStays
+    // the world position, rotation and scale are kept, otherwise the local ones.
+    void SetParent(SceneObject* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    SceneObject* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const SceneObject* ancestor) const;
+
+    // Walks a slash path of child names below this object ("Above/CenterObject"); inactive
+    // children count. Null when a step is missing.
+    SceneObject* Find(std::string_view path) const;
+    // First descendant (depth first) with this name, or null.
+    SceneObject* FindDeep(std::string_view name) const;
+
+    template <class T, class... Args> T* AddComponent(Args&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls a method published under this name on every component of the object.
+    // An unknown name writes a debug line and does nothing; answers whether anything ran.
+    bool Invoke(const std::string& method, const MethodArg& arg = {});
+    // Same, on this object and every descendant (active ones only unless includeInactive).
+    bool BroadcastMessage(const std::string& method, const MethodArg& arg = {}, bool includeInactive = false);
+
+    // For the scene system.
+    std::unique_ptr<SceneObject> DetachFromParent();
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend class Application;
+    friend class Component;
+    friend void DontDestroyOnLoad(SceneObject* obj);
+    explicit SceneObject(std::string name);
+
+    Component* AttachComponent(std::unique_ptr<Component> c);
+    void UpdateActiveInHierarchy(bool parentActive);
+    void SetSceneRecursive(Scene* s);
+    void CollectComponents(std::vector<Component*>& out, bool includeInactive) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    Transform transform_;
+    SceneObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Destroys at the end of the frame: the object, its children and their components.
+void Destroy(SceneObject* obj);
+void Destroy(Component* c);
+// Destroys after a delay in scaled seconds.
+void Destroy(SceneObject* obj, float delaySeconds);
+void DestroyImmediate(SceneObject* obj);
+void DestroyImmediate(Component* c);
+// Keeps the object's root alive across scene changes.
+void DontDestroyOnLoad(SceneObject* obj);
+
+}  // namespace engine
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (!c->destroying_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (!c->destroying_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& ch : children_)
+        if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<Component*> all;
+    CollectComponents(all, includeInactive);
+    std::vector<T*> out;
+    for (auto* c : all)
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// Position, rotation (degrees about z) and scale of a scene object, local to its parent.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class SceneObject;
+
+// A 2D affine map with a separate depth offset: p' = M * p + t, z' = z * sz + tz.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1;  // column-major 2x2: x' = a*x + c*y, y' = b*x + d*y
+    float tx = 0, ty = 0;
+    float sz = 1, tz = 0;
+    Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z * sz + tz}; }
+    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2 operator*(const Affine2& o) const;  // this after o
+    Affine2 Inverse() const;
+    static Affine2 TRS(Vec3 pos, float rotationDeg, Vec3 scale);
+};
+
+class Transform {
+public:
+    explicit Transform(SceneObject* owner) : owner_(owner) {}
+
+    SceneObject* sceneObject() const { return owner_; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }  // degrees about z
+    void SetLocalRotation(float deg) { localRotation_ = deg; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;  // world
+    void SetPosition(Vec3 world);
+    float rotation() const;  // world, degrees
+    void SetRotation(float worldDeg);
+    Vec3 lossyScale() const;
+
+    Affine2 LocalMatrix() const { return Affine2::TRS(localPosition_, localRotation_, localScale_); }
+    Affine2 LocalToWorld() const;
+    Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Apply(world); }
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+private:
+    SceneObject* owner_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
