@@ -359,7 +359,7 @@ void Application::Tick(float dt) {
     for (const auto& e : frameInput_)
         if (e.kind == InputKind::Quit) quitRequested_ = true;
     DrainPosted();
-    bridge_->DeliverDue();
+    bridge_->DeliverDue(frameInput_);
     events_->Process(frameInput_);
     RunPhaseHooks(FramePhase::Input);
 

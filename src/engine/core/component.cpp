@@ -24,8 +24,10 @@ void Component::Refresh() {
     bool active = owner_->activeInHierarchy() && !destroying_;
     if (active && !awoken_) {
         awoken_ = true;
+        Ref<Component> self(this);
         Awake();
-        // Awake may have switched things off or destroyed the object.
+        // Awake may have switched things off or destroyed the object (outside a frame even freed it).
+        if (!self) return;
         active = owner_->activeInHierarchy() && !destroying_;
     }
     bool want = active && enabled_;

@@ -2,17 +2,26 @@
 
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/renderer.h"
 
 namespace engine {
 
 Camera* Camera::main() {
+    Application* app = Application::CurrentOrNull();
+    if (!app) return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : FindAll<Camera>()) {
+    for (Camera* c : app->renderer().cameras()) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->sceneObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;
+}
+
+void Camera::OnEnable() { Application::Current().renderer().RegisterCamera(this); }
+
+void Camera::OnDisable() {
+    if (Application* app = Application::CurrentOrNull()) app->renderer().UnregisterCamera(this);
 }
 
 float Camera::PixelsPerUnit() const {

@@ -21,6 +21,10 @@ public:
     float PixelsPerUnit() const;
     // The visible world rectangle.
     Rect ViewRect() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -57,6 +57,13 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
         sizeDelta.y = s - pr.height * (anchorMax.y - anchorMin.y);
 }
 
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    Vec2 ap = anchoredPosition();
+    anchorMin = min;
+    anchorMax = max;
+    SetAnchoredPosition(ap);
+}
+
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};

@@ -29,6 +29,9 @@ public:
     void GetWorldCorners(Vec3 out[4]) const;
     // Sets the size along one axis (0 x, 1 y) keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
+    // Changes the anchors keeping anchoredPosition (the object moves with its anchors, as the
+    // anchors' owner expects); setting the fields directly keeps the object where it is instead.
+    void SetAnchors(Vec2 min, Vec2 max);
     // Fills the parent: anchors 0..1, no size delta, centred.
     void Stretch();
     // Is a world point inside the rectangle (after the object's rotation and scale)?

@@ -1,0 +1,57 @@
+// The backend of the windowed game: an SDL2 window that shows the logical portrait screen
+// letterboxed, painted from each frame's draw list, with mouse, touch and keyboard input, the
+// clipboard and SDL_mixer sound. Off screen it runs on SDL's dummy video driver with a software
+// renderer, so a run without a display still paints real pictures for screen captures.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/backend.h"
+
+namespace engine {
+
+struct SdlOptions {
+    bool offscreen = false;       // SDL's dummy video driver: nothing is shown, everything is painted
+    int windowWidth = 540;        // window size in window points
+    int windowHeight = 960;
+    std::string title = "Bistro";
+    Vec2 screenSize{1080, 1920};  // the logical screen the game draws on
+    bool audio = true;            // open the sound device; when it fails the game plays silently
+};
+
+class SdlBackend : public Backend {
+public:
+    // Starts SDL and opens the window; null, with the reason in *error, when SDL cannot.
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string* error = nullptr);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    const char* Name() const override;
+    void PollEvents(std::vector<InputEvent>& out) override;
+    void Present(const DrawList& frame) override;
+    bool ReadPixels(const Rect& area, PixelImage& out) override;
+    Vec2 ScreenSize() const override;
+    AudioOutput* Audio() override;
+    std::string GetClipboard() const override;
+    void SetClipboard(const std::string& text) override;
+
+    bool offscreen() const;
+    // Where the logical screen is shown in the window's output pixels (origin upper left): the
+    // largest centred rectangle of the screen's shape, with black bars around it.
+    Rect ScreenArea() const;
+    // A window point (as SDL reports the mouse) as a logical screen point (origin lower left).
+    Vec2 WindowToScreen(float x, float y) const;
+    // What the window shows, bars included: RGBA rows from the top at the window's output size.
+    bool ReadWindowPixels(PixelImage& out);
+    std::string RendererName() const;
+
+private:
+    SdlBackend();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,466 @@
+#include "engine/sdl/sdl_painter.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/sdl/placeholder_art.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kSweepEvery = 60;     // frames between cache sweeps
+constexpr uint64_t kKeepUnused = 300;    // frames a text texture or layout is kept unused
+constexpr int kMaxTextureSide = 4096;
+
+Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color ToSdl(Color c) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}; }
+
+int OutlineWidth(int fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize * 0.06f))); }
+
+FontFace FaceOf(const TextRun& run) { return {HasCjk(run.text), run.bold, run.italic}; }
+
+class TtfMeasurer : public TextMeasurer {
+public:
+    TtfMeasurer(FontLibrary& fonts, const std::vector<TextRun>& runs, const std::vector<FontFace>& faces)
+        : fonts_(fonts), runs_(runs), faces_(faces) {}
+    float Width(int run, std::string_view text) override {
+        TTF_Font* f = Font(run);
+        if (!f || text.empty()) return 0;
+        scratch_.assign(text);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, scratch_.c_str(), &w, &h) != 0) return 0;
+        return static_cast<float>(w);
+    }
+    FontMetrics Metrics(int run) override {
+        TTF_Font* f = Font(run);
+        if (!f) return {};
+        return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(std::abs(TTF_FontDescent(f))),
+                static_cast<float>(TTF_FontLineSkip(f))};
+    }
+
+private:
+    TTF_Font* Font(int run) {
+        auto i = static_cast<std::size_t>(run);
+        return fonts_.Get(faces_[i], runs_[i].fontSize);
+    }
+    FontLibrary& fonts_;
+    const std::vector<TextRun>& runs_;
+    const std::vector<FontFace>& faces_;
+    std::string scratch_;
+};
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [k, e] : sprites_)
+        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void SdlPainter::Paint(const DrawList& frame) {
+    ++frame_;
+    clips_.clear();
+    ApplyClip();
+    SDL_Color clear = ToSdl(frame.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& cmd : frame.commands) {
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Triangles: PaintTriangles(cmd); break;
+            case DrawCommand::Kind::Text: PaintText(cmd); break;
+            case DrawCommand::Kind::ClipPush: PushClip(cmd.box); break;
+            case DrawCommand::Kind::ClipPop: PopClip(); break;
+        }
+    }
+    clips_.clear();
+    ApplyClip();
+    if (frame_ % kSweepEvery == 0) Sweep();
+}
+
+void SdlPainter::PaintTriangles(const DrawCommand& cmd) {
+    if (clippedOut_ || cmd.vertices.size() < 3 || cmd.color.a <= 0) return;
+    SDL_Texture* tex = cmd.sprite ? SpriteTexture(cmd.sprite) : nullptr;
+    if (cmd.sprite && !tex) return;
+    int texW = 1, texH = 1;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    const SDL_Color col = ToSdl(cmd.color);
+    const std::size_t n = cmd.vertices.size() / 3 * 3;
+    const float h = static_cast<float>(height_);
+    std::vector<SDL_Vertex>& in = converted_;
+    in.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawVertex& v = cmd.vertices[i];
+        in[i] = SDL_Vertex{{v.position.x, h - v.position.y}, col, {v.uv.x, 1.0f - v.uv.y}};
+    }
+    vertices_.clear();
+    for (std::size_t i = 0; i < n;) {
+        AlignedQuad q;
+        if (i + 6 <= n && AsAlignedQuad(&in[i], q)) {
+            DrawAlignedQuad(q, tex, texW, texH, col);
+            i += 6;
+            continue;
+        }
+        if (tex && software_) Subdivide(in[i], in[i + 1], in[i + 2], texW, texH, 0);
+        else vertices_.insert(vertices_.end(), {in[i], in[i + 1], in[i + 2]});
+        i += 3;
+    }
+    if (vertices_.empty()) return;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    if (SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) != 0)
+        Log::Debug("sdl: geometry of {} not drawn: {}", cmd.sourceId, SDL_GetError());
+}
+
+bool SdlPainter::AsAlignedQuad(const SDL_Vertex* v, AlignedQuad& q) {
+    constexpr float kEps = 1e-3f, kUvEps = 1e-5f;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < 6; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    if (maxX - minX < kEps || maxY - minY < kEps) return false;
+    // Corners: 0 upper left, 1 upper right, 2 lower left, 3 lower right (SDL's y down).
+    SDL_FPoint uv[4];
+    bool seen[4] = {false, false, false, false};
+    int missing[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+        bool inTriangle[4] = {false, false, false, false};
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& p = v[t * 3 + k];
+            int cx, cy;
+            if (std::fabs(p.position.x - minX) < kEps) cx = 0;
+            else if (std::fabs(p.position.x - maxX) < kEps) cx = 1;
+            else return false;
+            if (std::fabs(p.position.y - minY) < kEps) cy = 0;
+            else if (std::fabs(p.position.y - maxY) < kEps) cy = 1;
+            else return false;
+            const int c = cx + 2 * cy;
+            if (inTriangle[c]) return false;
+            inTriangle[c] = true;
+            if (seen[c] && (std::fabs(uv[c].x - p.tex_coord.x) > kUvEps || std::fabs(uv[c].y - p.tex_coord.y) > kUvEps))
+                return false;
+            seen[c] = true;
+            uv[c] = p.tex_coord;
+        }
+        for (int c = 0; c < 4; ++c)
+            if (!inTriangle[c]) missing[t] = c;
+    }
+    // The two triangles must split the rectangle along a diagonal.
+    if (missing[0] + missing[1] != 3 || missing[0] == missing[1]) return false;
+    // Texture coordinates must follow the rectangle's axes, inside the texture.
+    if (std::fabs(uv[0].x - uv[2].x) > kUvEps || std::fabs(uv[1].x - uv[3].x) > kUvEps ||
+        std::fabs(uv[0].y - uv[1].y) > kUvEps || std::fabs(uv[2].y - uv[3].y) > kUvEps)
+        return false;
+    for (const SDL_FPoint& t : uv)
+        if (t.x < -kUvEps || t.x > 1 + kUvEps || t.y < -kUvEps || t.y > 1 + kUvEps) return false;
+    q.dst = {minX, minY, maxX - minX, maxY - minY};
+    q.u0 = uv[0].x;
+    q.u1 = uv[1].x;
+    q.v0 = uv[0].y;
+    q.v1 = uv[2].y;
+    return true;
+}
+
+void SdlPainter::DrawAlignedQuad(const AlignedQuad& q, SDL_Texture* tex, int texW, int texH, SDL_Color col) {
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &q.dst);
+        return;
+    }
+    float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
+    int flip = SDL_FLIP_NONE;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (v0 > v1) {
+        std::swap(v0, v1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const int x0 = static_cast<int>(std::lround(u0 * static_cast<float>(texW)));
+    const int x1 = static_cast<int>(std::lround(u1 * static_cast<float>(texW)));
+    const int y0 = static_cast<int>(std::lround(v0 * static_cast<float>(texH)));
+    const int y1 = static_cast<int>(std::lround(v1 * static_cast<float>(texH)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &q.dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// SDL's software renderer miscomputes texture coordinates (and reads outside the texture) on
+// triangles that are wide compared to their texture; such triangles are cut into smaller ones.
+void SdlPainter::Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH, int depth) {
+    constexpr float kLimit = 200000;  // screen extent x texture extent, in pixels
+    const float extX = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+    const float extY = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    if (depth >= 16 || (extX * static_cast<float>(texW) <= kLimit && extY * static_cast<float>(texH) <= kLimit)) {
+        vertices_.insert(vertices_.end(), {a, b, c});
+        return;
+    }
+    auto len2 = [](const SDL_Vertex& p, const SDL_Vertex& r) {
+        const float dx = p.position.x - r.position.x, dy = p.position.y - r.position.y;
+        return dx * dx + dy * dy;
+    };
+    auto mid = [](const SDL_Vertex& p, const SDL_Vertex& r) {
+        return SDL_Vertex{{(p.position.x + r.position.x) / 2, (p.position.y + r.position.y) / 2},
+                          p.color,
+                          {(p.tex_coord.x + r.tex_coord.x) / 2, (p.tex_coord.y + r.tex_coord.y) / 2}};
+    };
+    const float ab = len2(a, b), bc = len2(b, c), ca = len2(c, a);
+    if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = mid(a, b);
+        Subdivide(a, m, c, texW, texH, depth + 1);
+        Subdivide(m, b, c, texW, texH, depth + 1);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = mid(b, c);
+        Subdivide(a, b, m, texW, texH, depth + 1);
+        Subdivide(a, m, c, texW, texH, depth + 1);
+    } else {
+        const SDL_Vertex m = mid(c, a);
+        Subdivide(a, b, m, texW, texH, depth + 1);
+        Subdivide(m, b, c, texW, texH, depth + 1);
+    }
+}
+
+const SdlPainter::LayoutEntry& SdlPainter::Layout(const DrawCommand& cmd) {
+    std::string key = fmt::format("{:.2f}|{:.2f}|{}|{}|{:.3f}", cmd.box.width, cmd.box.height,
+                                  static_cast<int>(cmd.align), cmd.wrap, cmd.lineSpacing);
+    for (const TextRun& r : cmd.runs)
+        key += fmt::format("|{},{},{},{}:", r.fontSize, r.bold, r.italic, r.text.size()) + r.text;
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        LayoutEntry e;
+        for (const TextRun& r : cmd.runs) e.faces.push_back(FaceOf(r));
+        TtfMeasurer measure(fonts_, cmd.runs, e.faces);
+        e.layout = LayOutText(cmd.runs, cmd.box.width, cmd.box.height, cmd.align, cmd.wrap, cmd.lineSpacing, measure);
+        it = layouts_.emplace(std::move(key), std::move(e)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void SdlPainter::PaintText(const DrawCommand& cmd) {
+    if (clippedOut_ || cmd.runs.empty() || !fonts_.ok()) return;
+    const LayoutEntry& e = Layout(cmd);
+    const float left = cmd.box.x;
+    const float top = static_cast<float>(height_) - cmd.box.yMax();
+    const SDL_FPoint pivot{cmd.box.x + cmd.box.width / 2, static_cast<float>(height_) - (cmd.box.y + cmd.box.height / 2)};
+    const bool outlined = cmd.outlineColor.a > 0;
+
+    auto draw = [&](const CachedTexture* t, float x, float y, Color c) {
+        if (!t || !t->texture || c.a <= 0) return;
+        SDL_Color sc = ToSdl(c);
+        SDL_SetTextureColorMod(t->texture, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(t->texture, sc.a);
+        SDL_FRect dst{x, y, static_cast<float>(t->width), static_cast<float>(t->height)};
+        if (cmd.rotation != 0) {
+            SDL_FPoint centre{pivot.x - x, pivot.y - y};
+            SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
+        } else {
+            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        }
+    };
+
+    for (const LaidLine& line : e.layout.lines) {
+        for (const LaidFragment& frag : line.fragments) {
+            const TextRun& run = cmd.runs[static_cast<std::size_t>(frag.run)];
+            const FontFace face = e.faces[static_cast<std::size_t>(frag.run)];
+            TTF_Font* font = fonts_.Get(face, run.fontSize);
+            if (!font) continue;
+            const float x = left + frag.x;
+            const float y = top + line.baseline - static_cast<float>(TTF_FontAscent(font));
+            if (outlined) {
+                const int o = OutlineWidth(run.fontSize);
+                Color oc = cmd.outlineColor;
+                oc.a *= run.color.a;
+                draw(TextTexture(face, run.fontSize, o, frag.text), x - static_cast<float>(o), y - static_cast<float>(o), oc);
+            }
+            draw(TextTexture(face, run.fontSize, 0, frag.text), x, y, run.color);
+        }
+    }
+}
+
+const SdlPainter::CachedTexture* SdlPainter::TextTexture(FontFace face, int size, int outline, const std::string& text) {
+    std::string key = fmt::format("{}|{}|{}|", face.index(), size, outline) + text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        CachedTexture t;
+        TTF_Font* font = fonts_.Get(face, size, outline);
+        // Pieces of spaces only have nothing to show; they are kept as empty entries.
+        bool visible = text.find_first_not_of(" \t") != std::string::npos;
+        if (font && visible) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                t.width = s->w;
+                t.height = s->h;
+                SDL_FreeSurface(s);
+                if (t.texture) {
+                    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+                }
+            } else {
+                Log::Debug("text: cannot render \"{}\": {}", text, TTF_GetError());
+            }
+        }
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void SdlPainter::PushClip(const Rect& box) {
+    const float h = static_cast<float>(height_);
+    int x0 = static_cast<int>(std::lround(box.x)), x1 = static_cast<int>(std::lround(box.xMax()));
+    int y0 = static_cast<int>(std::lround(h - box.yMax())), y1 = static_cast<int>(std::lround(h - box.y));
+    SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+    x0 = std::max(x0, outer.x);
+    y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w);
+    y1 = std::min(y1, outer.y + outer.h);
+    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+    if (clips_.empty()) {
+        Log::Debug("sdl: clip pop without a push");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlPainter::ApplyClip() {
+    if (clips_.empty()) {
+        clippedOut_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect& r = clips_.back();
+    clippedOut_ = r.w <= 0 || r.h <= 0;
+    if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlPainter::SpriteTexture(const SpritePtr& sprite) {
+    auto it = sprites_.find(sprite.get());
+    if (it != sprites_.end() && it->second.sprite.lock() != sprite) {
+        // A new sprite at the address of a gone one.
+        if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+        sprites_.erase(it);
+        it = sprites_.end();
+    }
+    if (it == sprites_.end()) {
+        SpriteEntry e;
+        e.sprite = sprite;
+        e.tex.texture = MakeSpriteTexture(*sprite);
+        it = sprites_.emplace(sprite.get(), e).first;
+    }
+    it->second.tex.lastUsed = frame_;
+    return it->second.tex.texture;
+}
+
+SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite) {
+    SDL_Texture* tex = nullptr;
+    if (!sprite.imagePath.empty() && !badImages_.count(sprite.imagePath)) {
+        if (SDL_Surface* img = IMG_Load(sprite.imagePath.c_str())) {
+            tex = SDL_CreateTextureFromSurface(renderer_, img);
+            SDL_FreeSurface(img);
+        }
+        if (!tex) {
+            Log::Warning("sprite {}: cannot load image {} ({}); drawing its placeholder", sprite.name,
+                         sprite.imagePath, IMG_GetError());
+            badImages_[sprite.imagePath] = true;
+        }
+    }
+    if (!tex) {
+        float w = std::max(1.0f, sprite.size.x), h = std::max(1.0f, sprite.size.y);
+        const float big = std::max(w, h);
+        if (big > kMaxTextureSide) {
+            w *= kMaxTextureSide / big;
+            h *= kMaxTextureSide / big;
+        }
+        const int iw = std::max(1, static_cast<int>(std::lround(w)));
+        const int ih = std::max(1, static_cast<int>(std::lround(h)));
+        PixelImage art = PaintPlaceholderShape(sprite, iw, ih);
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(art.rgba.data(), iw, ih, 32, iw * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surf) {
+            Log::Warning("sprite {}: no surface for its placeholder ({})", sprite.name, SDL_GetError());
+            return nullptr;
+        }
+        if (!sprite.label.empty()) DrawLabel(surf, sprite);
+        tex = SDL_CreateTextureFromSurface(renderer_, surf);
+        SDL_FreeSurface(surf);
+        if (!tex) {
+            Log::Warning("sprite {}: no texture for its placeholder ({})", sprite.name, SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+void SdlPainter::DrawLabel(SDL_Surface* target, const Sprite& sprite) {
+    const FontFace face{HasCjk(sprite.label), true, false};
+    const int maxW = std::max(1, target->w * 9 / 10), maxH = std::max(1, target->h * 9 / 10);
+    int size = std::clamp(static_cast<int>(target->h * 0.28f), 8, 96);
+    SDL_Surface* text = nullptr;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        TTF_Font* font = fonts_.Get(face, size);
+        if (!font) return;
+        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        text = TTF_RenderUTF8_Blended_Wrapped(font, sprite.label.c_str(), ToSdl(sprite.labelColor),
+                                              static_cast<Uint32>(maxW));
+        if (!text) return;
+        if ((text->w <= maxW && text->h <= maxH) || size <= 6 || attempt == 5) break;
+        size = std::max(6, static_cast<int>(size * 0.8f));
+        SDL_FreeSurface(text);
+        text = nullptr;
+    }
+    if (!text) return;
+    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{(target->w - text->w) / 2, (target->h - text->h) / 2, text->w, text->h};
+    SDL_BlitSurface(text, nullptr, target, &dst);
+    SDL_FreeSurface(text);
+}
+
+void SdlPainter::Sweep() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.sprite.expired()) {
+            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepUnused) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepUnused; });
+}
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/application.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_geometry.h"
+
+namespace engine {
+
+Canvas* Canvas::NearestEnabled(const SceneObject* obj) {
+    for (const SceneObject* o = obj; o; o = o->parent())
+        for (Canvas* c : o->GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+
+bool Canvas::isRootCanvas() const {
+    SceneObject* p = sceneObject()->parent();
+    return !p || !NearestEnabled(p);
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (!c->isRootCanvas()) c = NearestEnabled(c->sceneObject()->parent());
+    return const_cast<Canvas*>(c);
+}
+
+bool Canvas::drawsOwnItem() const { return isActiveAndEnabled() && (isRootCanvas() || overrideSorting); }
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (auto* s = root->GetComponent<CanvasScaler>(); s && s->isActiveAndEnabled()) {
+        Application* app = Application::CurrentOrNull();
+        Vec2 screen = app ? app->backend().ScreenSize() : Vec2{1080, 1920};
+        return s->ComputeScaleFactor(screen);
+    }
+    return 1.0f;
+}
+
+const Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* c = root->worldCamera.get(); c && c->isActiveAndEnabled()) return c;
+    return Camera::main();
+}
+
+RenderMode Canvas::effectiveMode() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && !eventCamera()) return RenderMode::ScreenSpaceOverlay;
+    return root->renderMode;
+}
+
+RenderContext Canvas::Context() const {
+    RenderContext ctx;
+    ctx.camera = effectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : eventCamera();
+    if (Application* app = Application::CurrentOrNull()) ctx.screenSize = app->backend().ScreenSize();
+    return ctx;
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 world) const { return Context().WorldToScreen(world); }
+Vec3 Canvas::ScreenToWorld(Vec2 screen) const { return Context().ScreenToWorld(screen); }
+
+void Canvas::PlaceRoot() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas()) return;
+    RenderMode mode = effectiveMode();
+    if (mode == RenderMode::WorldSpace) return;
+    Application* app = Application::CurrentOrNull();
+    Vec2 screen = app ? app->backend().ScreenSize() : Vec2{1080, 1920};
+    float sf = scaleFactor();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = {screen.x / sf, screen.y / sf};
+    Vec3 pos;
+    float s = sf;
+    if (mode == RenderMode::ScreenSpaceOverlay) {
+        pos = {screen.x / 2, screen.y / 2, 0};
+    } else {
+        const Camera* cam = eventCamera();
+        Vec3 cp = cam->transform().position();
+        pos = {cp.x, cp.y, cp.z + planeDistance};
+        s = sf / cam->PixelsPerUnit();
+    }
+    Transform& t = transform();
+    if (!t.parent()) {
+        t.SetLocalPosition(pos);
+        t.SetLocalRotation(0);
+        t.SetLocalScale({s, s, s});
+    } else {
+        t.SetPosition(pos);
+        t.SetRotation(0);
+        Vec3 ps = t.parent()->lossyScale();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        t.SetLocalScale({div(s, ps.x), div(s, ps.y), div(s, ps.z)});
+    }
+}
+
+void Canvas::CollectOps(UiOps& out) const {
+    out.ops.clear();
+    out.clips.clear();
+    float alpha = 1;
+    bool blocks = true;
+    // Canvas groups above a canvas still reach into it.
+    for (const SceneObject* o = sceneObject()->parent(); o; o = o->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            alpha *= g->alpha;
+            blocks = blocks && g->blocksRaycasts;
+            if (g->ignoreParentGroups) stop = true;
+            break;
+        }
+        if (stop) break;
+    }
+    RenderContext ctx = Context();
+    Walk(sceneObject(), alpha, blocks, -1, out, ctx);
+}
+
+void Canvas::Walk(const SceneObject* obj, float alpha, bool blocks, int clip, UiOps& out,
+                  const RenderContext& ctx) const {
+    if (!obj->activeInHierarchy()) return;
+    if (obj != sceneObject()) {
+        for (Canvas* c : obj->GetComponents<Canvas>())
+            if (c->isActiveAndEnabled() && c->overrideSorting) return;  // drawn as an item of its own
+    }
+    for (CanvasGroup* g : obj->GetComponents<CanvasGroup>()) {
+        if (!g->isActiveAndEnabled()) continue;
+        if (g->ignoreParentGroups) {
+            alpha = g->alpha;
+            blocks = g->blocksRaycasts;
+        } else {
+            alpha *= g->alpha;
+            blocks = blocks && g->blocksRaycasts;
+        }
+        break;
+    }
+    Mask* mask = obj->GetComponent<Mask>();
+    bool masking = mask && mask->MaskEnabled();
+    Graphic* maskGraphic = masking ? mask->graphic() : nullptr;
+    for (const auto& comp : obj->components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        UiOp op;
+        op.graphic = g;
+        op.alpha = alpha;
+        op.blocksRaycasts = blocks;
+        op.visible = !(g == maskGraphic && !mask->showMaskGraphic);
+        op.clip = clip;
+        out.ops.push_back(op);
+    }
+    bool pushed = false;
+    auto* rectMask = obj->GetComponent<RectMask2D>();
+    RectTransform* rt = obj->GetComponent<RectTransform>();
+    if (rt && (masking || (rectMask && rectMask->isActiveAndEnabled()))) {
+        UiClip c;
+        c.rect = rt;
+        c.screenBox = ScreenBox(*rt, ctx);
+        if (clip >= 0) c.screenBox = Intersect(c.screenBox, out.clips[static_cast<std::size_t>(clip)].screenBox);
+        c.parent = clip;
+        out.clips.push_back(c);
+        clip = static_cast<int>(out.clips.size()) - 1;
+        UiOp op;
+        op.kind = UiOp::Kind::ClipPush;
+        op.clip = clip;
+        out.ops.push_back(op);
+        pushed = true;
+    }
+    for (int i = 0; i < obj->childCount(); ++i) Walk(obj->GetChild(i), alpha, blocks, clip, out, ctx);
+    if (pushed) {
+        UiOp op;
+        op.kind = UiOp::Kind::ClipPop;
+        op.clip = clip;
+        out.ops.push_back(op);
+    }
+}
+
+SortKey Canvas::renderSortKey() const {
+    SortKey k;
+    k.overlay = effectiveMode() == RenderMode::ScreenSpaceOverlay;
+    if (Application* app = Application::CurrentOrNull()) k.layer = app->renderer().SortingLayerIndex(sortingLayerName);
+    k.order = sortingOrder;
+    k.depth = transform().position().z;
+    return k;
+}
+
+void Canvas::EmitDraw(DrawList& out, const RenderContext& frame) {
+    if (!drawsOwnItem()) return;
+    UiOps ops;
+    CollectOps(ops);
+    RenderContext ctx = Context();
+    ctx.screenSize = frame.screenSize;
+    for (const UiOp& op : ops.ops) {
+        switch (op.kind) {
+            case UiOp::Kind::Draw: {
+                if (!op.visible) break;
+                std::size_t first = out.commands.size();
+                op.graphic->EmitGraphic(out, ctx, op.alpha);
+                int id = op.graphic->sceneObject()->GetInstanceID();
+                for (std::size_t i = first; i < out.commands.size(); ++i)
+                    if (out.commands[i].sourceId == 0) out.commands[i].sourceId = id;
+                break;
+            }
+            case UiOp::Kind::ClipPush: {
+                DrawCommand cmd;
+                cmd.kind = DrawCommand::Kind::ClipPush;
+                cmd.box = ops.clips[static_cast<std::size_t>(op.clip)].screenBox;
+                cmd.sourceId = ops.clips[static_cast<std::size_t>(op.clip)].rect->sceneObject()->GetInstanceID();
+                out.commands.push_back(std::move(cmd));
+                break;
+            }
+            case UiOp::Kind::ClipPop: {
+                DrawCommand cmd;
+                cmd.kind = DrawCommand::Kind::ClipPop;
+                cmd.sourceId = ops.clips[static_cast<std::size_t>(op.clip)].rect->sceneObject()->GetInstanceID();
+                out.commands.push_back(std::move(cmd));
+                break;
+            }
+        }
+    }
+}
+
+int Canvas::renderSourceId() const { return sceneObject()->GetInstanceID(); }
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) sceneObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    auto& r = Application::Current().renderer();
+    r.Register(this);
+    r.RegisterCanvas(this);
+    registered_ = true;
+    PlaceRoot();
+}
+
+void Canvas::OnDisable() {
+    if (!registered_) return;
+    if (Application* app = Application::CurrentOrNull()) {
+        app->renderer().Unregister(this);
+        app->renderer().UnregisterCanvas(this);
+    }
+    registered_ = false;
+}
+
+void Canvas::OnDestroy() { OnDisable(); }
+
+}  // namespace engine

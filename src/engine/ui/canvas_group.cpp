@@ -1,0 +1,18 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+bool CanvasGroup::GroupsAllowInteraction(const SceneObject* obj) {
+    for (const SceneObject* o = obj; o; o = o->parent()) {
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

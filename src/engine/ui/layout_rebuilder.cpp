@@ -1,0 +1,80 @@
+#include "engine/ui/layout_rebuilder.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/layout_utility.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+void PushSizes(std::vector<float>& v, const RectTransform& rt) {
+    for (int axis = 0; axis < 2; ++axis) {
+        v.push_back(LayoutUtility::GetMinSize(rt, axis));
+        v.push_back(LayoutUtility::GetPreferredSize(rt, axis));
+        v.push_back(LayoutUtility::GetFlexibleSize(rt, axis));
+    }
+}
+
+std::vector<float> Inputs(const SceneObject* obj, const RectTransform& rt, const std::vector<LayoutController*>& ctl) {
+    std::vector<float> v;
+    Vec2 s = rt.size();
+    v.insert(v.end(), {s.x, s.y, rt.pivot.x, rt.pivot.y, rt.anchorMin.x, rt.anchorMin.y, rt.anchorMax.x,
+                       rt.anchorMax.y, rt.sizeDelta.x, rt.sizeDelta.y});
+    PushSizes(v, rt);
+    for (auto* c : ctl) c->AppendSettings(v);
+    for (int i = 0; i < obj->childCount(); ++i) {
+        SceneObject* ch = obj->GetChild(i);
+        bool in = !LayoutUtility::IgnoresLayout(ch);
+        v.push_back(in ? 1.0f : 0.0f);
+        auto* crt = ch->GetComponent<RectTransform>();
+        if (!in || !crt) continue;
+        v.push_back(static_cast<float>(ch->GetInstanceID()));
+        PushSizes(v, *crt);
+        Vec3 sc = ch->transform().localScale();
+        v.insert(v.end(), {crt->sizeDelta.x, crt->sizeDelta.y, crt->pivot.x, crt->pivot.y, sc.x, sc.y});
+    }
+    return v;
+}
+
+}  // namespace
+
+void LayoutRebuilder::Walk(SceneObject* obj, bool force) {
+    if (!obj->activeInHierarchy()) return;
+    std::vector<LayoutController*> ctl;
+    for (const auto& c : obj->components())
+        if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && lc->isActiveAndEnabled()) ctl.push_back(lc);
+    RectTransform* rt = obj->GetComponent<RectTransform>();
+    if (!ctl.empty() && rt) {
+        std::vector<float> in = Inputs(obj, *rt, ctl);
+        bool dirty = force;
+        for (auto* c : ctl)
+            if (c->lastInputs_ != in) dirty = true;
+        if (dirty) {
+            // Fitters (sizing this object) come before groups (placing its children), per axis.
+            for (int axis = 0; axis < 2; ++axis) {
+                for (auto* c : ctl)
+                    if (c->controlsOwnSize()) c->ApplyLayout(axis);
+                for (auto* c : ctl)
+                    if (!c->controlsOwnSize()) c->ApplyLayout(axis);
+            }
+            std::vector<float> after = Inputs(obj, *rt, ctl);
+            for (auto* c : ctl) c->lastInputs_ = after;
+        }
+    }
+    for (int i = 0; i < obj->childCount(); ++i) Walk(obj->GetChild(i), force);
+}
+
+void LayoutRebuilder::Run(SceneObject* root, bool force) {
+    if (root) Walk(root, force);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
+    if (rt) Run(rt->sceneObject(), true);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
+    if (!rt) return;
+    for (auto* c : rt->sceneObject()->GetComponents<LayoutController>()) c->lastInputs_.clear();
+}
+
+}  // namespace engine

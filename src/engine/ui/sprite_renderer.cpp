@@ -1,0 +1,71 @@
+#include "engine/ui/sprite_renderer.h"
+
+#include "engine/core/application.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_geometry.h"
+
+namespace engine {
+
+Rect SpriteRenderer::LocalBounds() const {
+    if (!sprite) return {};
+    Vec2 s = drawMode == SpriteDrawMode::Sliced ? size : sprite->worldSize();
+    return {-sprite->pivot.x * s.x, -sprite->pivot.y * s.y, s.x, s.y};
+}
+
+SortKey SpriteRenderer::renderSortKey() const {
+    SortKey k;
+    if (Application* app = Application::CurrentOrNull()) k.layer = app->renderer().SortingLayerIndex(sortingLayerName);
+    k.order = sortingOrder;
+    k.depth = transform().position().z;
+    return k;
+}
+
+void SpriteRenderer::EmitDraw(DrawList& out, const RenderContext& ctx) {
+    if (!sprite || !isActiveAndEnabled()) return;
+    Affine2 m = transform().LocalToWorld();
+    // Flips mirror the picture about the object's origin, as a negative scale would.
+    if (flipX || flipY) m = m * Affine2::TRS({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
+    LocalToScreen map{m, &ctx};
+    DrawCommand cmd;
+    cmd.sprite = lookCache_.Get(sprite, look);
+    cmd.color = ApplyLook(color, look);
+    Rect r = LocalBounds();
+    if (drawMode == SpriteDrawMode::Sliced && sprite->sliced() && sprite->size.x > 0 && sprite->size.y > 0) {
+        float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
+        float bl = sprite->borderLeft / ppu, br = sprite->borderRight / ppu;
+        float bb = sprite->borderBottom / ppu, bt = sprite->borderTop / ppu;
+        if (bl + br > r.width && bl + br > 0) {
+            float s = r.width / (bl + br);
+            bl *= s;
+            br *= s;
+        }
+        if (bb + bt > r.height && bb + bt > 0) {
+            float s = r.height / (bb + bt);
+            bb *= s;
+            bt *= s;
+        }
+        float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
+        float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
+        float us[4] = {0, sprite->borderLeft / sprite->size.x, 1 - sprite->borderRight / sprite->size.x, 1};
+        float vs[4] = {0, sprite->borderBottom / sprite->size.y, 1 - sprite->borderTop / sprite->size.y, 1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                AddQuad(cmd.vertices, map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                        {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+    } else {
+        AddQuad(cmd.vertices, map, r, {0, 0, 1, 1});
+    }
+    if (!cmd.vertices.empty()) out.commands.push_back(std::move(cmd));
+}
+
+int SpriteRenderer::renderSourceId() const { return sceneObject()->GetInstanceID(); }
+
+void SpriteRenderer::OnEnable() { Application::Current().renderer().Register(this); }
+
+void SpriteRenderer::OnDisable() {
+    if (Application* app = Application::CurrentOrNull()) app->renderer().Unregister(this);
+}
+
+void SpriteRenderer::OnDestroy() { OnDisable(); }
+
+}  // namespace engine

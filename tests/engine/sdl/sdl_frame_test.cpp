@@ -1,0 +1,450 @@
+// Frames painted off screen by the SDL backend (dummy video driver, software renderer), read back
+// from the PNG files Application::CaptureScreen writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/png.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/ui/renderer.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::Rect;
+using engine::Vec2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Hands the backend a fixed list of commands each frame.
+class FixedItem : public engine::RenderItem {
+public:
+    std::vector<DrawCommand> commands;
+    engine::SortKey renderSortKey() const override { return {}; }
+    void EmitDraw(engine::DrawList& out, const engine::RenderContext&) override {
+        out.commands.insert(out.commands.end(), commands.begin(), commands.end());
+    }
+};
+
+DrawCommand Quad(Rect r, Color c, engine::SpritePtr sprite = nullptr) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Triangles;
+    cmd.color = c;
+    cmd.sprite = std::move(sprite);
+    const Vec2 a{r.x, r.y}, b{r.xMax(), r.y}, c2{r.xMax(), r.yMax()}, d{r.x, r.yMax()};
+    cmd.vertices = {{a, {0, 0}}, {b, {1, 0}}, {c2, {1, 1}}, {a, {0, 0}}, {c2, {1, 1}}, {d, {0, 1}}};
+    return cmd;
+}
+
+DrawCommand Text(std::string text, Rect box, engine::TextAlign align = engine::TextAlign::MiddleCenter,
+                 int size = 80, Color color = Color::White()) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    engine::TextRun run;
+    run.text = std::move(text);
+    run.fontSize = size;
+    run.color = color;
+    cmd.runs.push_back(run);
+    cmd.box = box;
+    cmd.align = align;
+    return cmd;
+}
+
+DrawCommand Clip(Rect box) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::ClipPush;
+    cmd.box = box;
+    return cmd;
+}
+
+DrawCommand Unclip() {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::ClipPop;
+    return cmd;
+}
+
+engine::SpritePtr MakeSprite(engine::SpriteShape shape, Color color, Vec2 size = {200, 200}) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = "TestSprite";
+    s->shape = shape;
+    s->color = color;
+    s->size = size;
+    return s;
+}
+
+// The draw list's default clear colour, as 8-bit values.
+constexpr Rgb kClear{31, 26, 23};
+
+class SdlFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::SdlOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        std::string why;
+        auto backend = engine::SdlBackend::Create(options, &why);
+        ASSERT_TRUE(backend) << why;
+        data_ = std::make_unique<bistro_test::TempDir>();
+        engine::AppConfig config;
+        config.dataDir = data_->path();
+        app_ = std::make_unique<engine::Application>(config, std::move(backend));
+        app_->renderer().Register(&item_);
+    }
+    void TearDown() override {
+        if (app_) app_->renderer().Unregister(&item_);
+        app_.reset();
+        data_.reset();
+    }
+
+    // Paints one frame of the item's commands and reads the PNG the capture wrote.
+    engine::PixelImage Capture() {
+        const std::string path = data_->File("frame.png");
+        bool done = false, ok = false;
+        app_->CaptureScreen(path, [&](bool success) {
+            done = true;
+            ok = success;
+        });
+        app_->Tick(1.0f / 60);
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(ok);
+        engine::PixelImage img;
+        EXPECT_TRUE(engine::ReadPngFile(path, img));
+        EXPECT_EQ(img.width, 1080);
+        EXPECT_EQ(img.height, 1920);
+        return img;
+    }
+
+    // The pixel covering screen point (x, y), origin lower left.
+    static Rgb At(const engine::PixelImage& img, int x, int y) {
+        const int row = img.height - 1 - y;
+        const uint8_t* p = img.rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(img.width) +
+                                              static_cast<std::size_t>(x)) * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    static bool Near(Rgb a, Rgb b, int tolerance = 4) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    // Bounds (screen pixels) of pixels whose colour is far from the clear colour; count of them.
+    struct Ink {
+        int count = 0;
+        int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    };
+    static Ink FindInk(const engine::PixelImage& img, Rect area = Rect(0, 0, 1080, 1920)) {
+        Ink ink;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+                if (!Near(At(img, x, y), kClear, 40)) {
+                    ++ink.count;
+                    ink.minX = std::min(ink.minX, x);
+                    ink.maxX = std::max(ink.maxX, x);
+                    ink.minY = std::min(ink.minY, y);
+                    ink.maxY = std::max(ink.maxY, y);
+                }
+        return ink;
+    }
+
+    std::unique_ptr<bistro_test::TempDir> data_;
+    std::unique_ptr<engine::Application> app_;
+    FixedItem item_;
+};
+
+::testing::AssertionResult IsColour(Rgb got, Rgb want, int tolerance = 4) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << "), want (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
+}
+
+TEST_F(SdlFrameTest, FlatQuadLandsOnItsScreenPixelsWithYUp) {
+    item_.commands = {Quad({100, 200, 200, 300}, {1, 0, 0, 1})};
+    engine::PixelImage img = Capture();
+    EXPECT_TRUE(IsColour(At(img, 200, 350), {255, 0, 0}));
+    EXPECT_TRUE(IsColour(At(img, 101, 201), {255, 0, 0}));
+    EXPECT_TRUE(IsColour(At(img, 298, 498), {255, 0, 0}));
+    EXPECT_TRUE(IsColour(At(img, 98, 350), kClear));
+    EXPECT_TRUE(IsColour(At(img, 200, 198), kClear));
+    EXPECT_TRUE(IsColour(At(img, 200, 502), kClear));
+    // Painted with y down, the quad would be here instead.
+    EXPECT_TRUE(IsColour(At(img, 200, 1920 - 350), kClear));
+}
+
+TEST_F(SdlFrameTest, LaterCommandsPaintOverEarlierOnesAndAlphaBlends) {
+    item_.commands = {Quad({0, 0, 400, 400}, {0, 0, 1, 1}), Quad({100, 100, 200, 200}, {1, 1, 1, 1}),
+                      Quad({600, 0, 200, 200}, {1, 0, 0, 0.5f})};
+    engine::PixelImage img = Capture();
+    EXPECT_TRUE(IsColour(At(img, 50, 50), {0, 0, 255}));
+    EXPECT_TRUE(IsColour(At(img, 200, 200), {255, 255, 255}));
+    // Half red over the clear colour.
+    EXPECT_TRUE(IsColour(At(img, 700, 100), {143, 13, 12}, 6));
+}
+
+TEST_F(SdlFrameTest, PlaceholderSpriteShowsItsShapeTintedByTheCommandColour) {
+    auto circle = MakeSprite(engine::SpriteShape::Circle, {0, 1, 0, 1});
+    auto square = MakeSprite(engine::SpriteShape::Rect, Color::White());
+    item_.commands = {Quad({100, 100, 200, 200}, Color::White(), circle),
+                      Quad({500, 100, 200, 200}, {0, 0, 1, 1}, square)};
+    engine::PixelImage img = Capture();
+    EXPECT_TRUE(IsColour(At(img, 200, 200), {0, 255, 0}));
+    // The circle leaves its quad's corners alone.
+    EXPECT_TRUE(IsColour(At(img, 104, 104), kClear));
+    EXPECT_TRUE(IsColour(At(img, 295, 295), kClear));
+    // White sprite times a blue command colour.
+    EXPECT_TRUE(IsColour(At(img, 600, 200), {0, 0, 255}));
+    EXPECT_TRUE(IsColour(At(img, 502, 102), {0, 0, 255}));
+}
+
+TEST_F(SdlFrameTest, PlaceholderLabelIsDrawnOnTheSprite) {
+    auto plain = MakeSprite(engine::SpriteShape::Rect, Color::White(), {300, 200});
+    auto labelled = std::make_shared<engine::Sprite>(*plain);
+    labelled->label = "Chef";
+    labelled->labelColor = Color::Black();
+    item_.commands = {Quad({100, 100, 300, 200}, Color::White(), plain), Quad({500, 100, 300, 200}, Color::White(), labelled)};
+    engine::PixelImage img = Capture();
+    auto dark = [&](int x0) {
+        int n = 0;
+        for (int y = 100; y < 300; ++y)
+            for (int x = x0; x < x0 + 300; ++x)
+                if (At(img, x, y).r < 100) ++n;
+        return n;
+    };
+    EXPECT_EQ(dark(100), 0);
+    EXPECT_GT(dark(500), 300);
+    // The label sits in the middle, the sprite's edges stay white.
+    EXPECT_TRUE(IsColour(At(img, 505, 105), {255, 255, 255}));
+}
+
+TEST_F(SdlFrameTest, RealImageIsDrawnTheRightWayUp) {
+    // 4 x 4: the top two rows blue, the bottom two yellow.
+    engine::PixelImage pic;
+    pic.width = 4;
+    pic.height = 4;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            bool top = row < 2;
+            pic.rgba.insert(pic.rgba.end(), {uint8_t(top ? 0 : 255), uint8_t(top ? 0 : 255), uint8_t(top ? 255 : 0), 255});
+        }
+    const std::string file = data_->File("pic.png");
+    ASSERT_TRUE(engine::WritePngFile(file, pic));
+    auto sprite = MakeSprite(engine::SpriteShape::Circle, {0, 1, 0, 1});
+    auto real = std::make_shared<engine::Sprite>(*sprite);
+    real->imagePath = file;
+    auto missing = std::make_shared<engine::Sprite>(*sprite);
+    missing->imagePath = data_->File("no-such-picture.png");
+    item_.commands = {Quad({100, 100, 400, 400}, Color::White(), real), Quad({600, 100, 400, 400}, Color::White(), missing)};
+    engine::PixelImage img = Capture();
+    EXPECT_TRUE(IsColour(At(img, 300, 450), {0, 0, 255}));
+    EXPECT_TRUE(IsColour(At(img, 300, 150), {255, 255, 0}));
+    // A picture that cannot be read falls back to the description.
+    EXPECT_TRUE(IsColour(At(img, 800, 300), {0, 255, 0}));
+}
+
+TEST_F(SdlFrameTest, MirroredTextureCoordinatesFlipThePicture) {
+    engine::PixelImage pic;
+    pic.width = 4;
+    pic.height = 4;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            bool top = row < 2, left = col < 2;
+            pic.rgba.insert(pic.rgba.end(), {uint8_t(top ? 0 : 255), uint8_t(left ? 255 : 0), uint8_t(top ? 255 : 0), 255});
+        }
+    const std::string file = data_->File("quarters.png");
+    ASSERT_TRUE(engine::WritePngFile(file, pic));
+    auto sprite = MakeSprite(engine::SpriteShape::Rect, Color::White());
+    auto real = std::make_shared<engine::Sprite>(*sprite);
+    real->imagePath = file;
+    DrawCommand mirrored = Quad({100, 100, 400, 400}, Color::White(), real);
+    for (auto& v : mirrored.vertices) v.uv = {1 - v.uv.x, 1 - v.uv.y};
+    item_.commands = {mirrored};
+    engine::PixelImage img = Capture();
+    // Upside down and left to right: the picture's lower right quarter (yellow-red) now at the upper left.
+    EXPECT_TRUE(IsColour(At(img, 200, 400), {255, 0, 0}));
+    EXPECT_TRUE(IsColour(At(img, 400, 400), {255, 255, 0}));
+    EXPECT_TRUE(IsColour(At(img, 200, 200), {0, 0, 255}));
+    EXPECT_TRUE(IsColour(At(img, 400, 200), {0, 255, 255}));
+}
+
+TEST_F(SdlFrameTest, FreeTrianglesKeepTheirTextureEvenWhenLarge) {
+    // Not rectangles: a rotated square and one wide triangle over a large texture.
+    auto wide = MakeSprite(engine::SpriteShape::Rect, {0.2f, 0.6f, 1.0f, 1}, {1080, 400});
+    DrawCommand diamond = Quad({0, 0, 0, 0}, Color::White(), MakeSprite(engine::SpriteShape::Rect, {1, 0.5f, 0, 1}));
+    const Vec2 c{540, 1500};
+    const Vec2 p[4] = {{c.x, c.y - 200}, {c.x + 200, c.y}, {c.x, c.y + 200}, {c.x - 200, c.y}};
+    diamond.vertices = {{p[0], {0, 0}}, {p[1], {1, 0}}, {p[2], {1, 1}}, {p[0], {0, 0}}, {p[2], {1, 1}}, {p[3], {0, 1}}};
+    DrawCommand triangle;
+    triangle.kind = DrawCommand::Kind::Triangles;
+    triangle.sprite = wide;
+    triangle.vertices = {{{0, 100}, {0, 0}}, {{1080, 100}, {1, 0}}, {{540, 1000}, {0.5f, 1}}};
+    item_.commands = {diamond, triangle};
+    engine::PixelImage img = Capture();
+    EXPECT_TRUE(IsColour(At(img, 540, 1500), {255, 128, 0}, 6));
+    EXPECT_TRUE(IsColour(At(img, 540, 1720), kClear));
+    EXPECT_TRUE(IsColour(At(img, 720, 1680), kClear));
+    for (int x = 60; x < 1020; x += 40) EXPECT_TRUE(IsColour(At(img, x, 110), {51, 153, 255}, 6)) << "x " << x;
+    for (int y = 120; y < 980; y += 40) EXPECT_TRUE(IsColour(At(img, 540, y), {51, 153, 255}, 6)) << "y " << y;
+    EXPECT_TRUE(IsColour(At(img, 100, 900), kClear));
+}
+
+TEST_F(SdlFrameTest, TextIsDrawnInsideItsBox) {
+    const Rect box{140, 900, 800, 200};
+    item_.commands = {Text("Bistro", box)};
+    engine::PixelImage img = Capture();
+    Ink all = FindInk(img);
+    Ink inside = FindInk(img, box);
+    EXPECT_GT(all.count, 500);
+    EXPECT_EQ(all.count, inside.count);
+    // Centred both ways.
+    EXPECT_NEAR((all.minX + all.maxX) / 2.0, 540, 12);
+    EXPECT_NEAR((all.minY + all.maxY) / 2.0, 1000, 14);
+    // A line of 80 px text, several letters wide.
+    EXPECT_GT(all.maxX - all.minX, 150);
+    EXPECT_GT(all.maxY - all.minY, 40);
+    EXPECT_LT(all.maxY - all.minY, 100);
+}
+
+struct TextAlignCase {
+    engine::TextAlign align;
+    int column;  // 0 left, 1 centre, 2 right
+    int row;     // 0 top, 1 middle, 2 bottom
+};
+
+void PrintTo(const TextAlignCase& c, std::ostream* os) { *os << "align " << static_cast<int>(c.align); }
+
+class SdlTextAlignTest : public SdlFrameTest, public ::testing::WithParamInterface<TextAlignCase> {};
+
+TEST_P(SdlTextAlignTest, TextSitsWhereItsAlignmentSays) {
+    const Rect box{100, 500, 880, 900};
+    item_.commands = {Text("Menu", box, GetParam().align, 60)};
+    engine::PixelImage img = Capture();
+    Ink ink = FindInk(img);
+    ASSERT_GT(ink.count, 100);
+    const double cx = (ink.minX + ink.maxX) / 2.0, cy = (ink.minY + ink.maxY) / 2.0;
+    const double thirdW = box.width / 3, thirdH = box.height / 3;
+    EXPECT_EQ(static_cast<int>((cx - box.x) / thirdW), GetParam().column) << "centre x " << cx;
+    EXPECT_EQ(static_cast<int>((box.yMax() - cy) / thirdH), GetParam().row) << "centre y " << cy;
+    EXPECT_EQ(FindInk(img, box).count, ink.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aligns, SdlTextAlignTest,
+                         ::testing::Values(TextAlignCase{engine::TextAlign::UpperLeft, 0, 0},
+                                           TextAlignCase{engine::TextAlign::UpperRight, 2, 0},
+                                           TextAlignCase{engine::TextAlign::MiddleCenter, 1, 1},
+                                           TextAlignCase{engine::TextAlign::LowerLeft, 0, 2},
+                                           TextAlignCase{engine::TextAlign::LowerCenter, 1, 2},
+                                           TextAlignCase{engine::TextAlign::LowerRight, 2, 2}));
+
+TEST_F(SdlFrameTest, LongTextWrapsToTheBoxWidth) {
+    const Rect box{300, 600, 480, 800};
+    item_.commands = {Text("the quick brown fox jumps over the lazy dog", box, engine::TextAlign::UpperLeft, 60)};
+    engine::PixelImage img = Capture();
+    Ink ink = FindInk(img);
+    ASSERT_GT(ink.count, 500);
+    EXPECT_GE(ink.minX, 300);
+    EXPECT_LE(ink.maxX, 780);
+    // Four or more lines of 60 px text.
+    EXPECT_GT(ink.maxY - ink.minY, 200);
+}
+
+TEST_F(SdlFrameTest, RotatedTextTurnsCounterClockwiseAboutTheBoxCentre) {
+    // A short word at the left end of a wide box; turned a quarter counter-clockwise it stands
+    // upright below the box centre (540, 960).
+    DrawCommand turned = Text("ab", {140, 910, 800, 100}, engine::TextAlign::MiddleLeft, 60);
+    turned.rotation = 90;
+    item_.commands = {turned};
+    engine::PixelImage img = Capture();
+    Ink ink = FindInk(img);
+    ASSERT_GT(ink.count, 100);
+    EXPECT_GT(ink.maxY - ink.minY, ink.maxX - ink.minX);
+    EXPECT_NEAR((ink.minX + ink.maxX) / 2.0, 540, 40);
+    EXPECT_LT(ink.maxY, 960);
+    EXPECT_GT(ink.minY, 500);
+}
+
+TEST_F(SdlFrameTest, CjkTextIsDrawnWithRealGlyphs) {
+    // A font without these characters draws the same empty box for both.
+    const Rect left{100, 800, 400, 300}, right{580, 800, 400, 300};
+    item_.commands = {Text("\u4f60", left, engine::TextAlign::MiddleCenter, 120),
+                      Text("\u597d", right, engine::TextAlign::MiddleCenter, 120)};
+    engine::PixelImage img = Capture();
+    Ink a = FindInk(img, left), b = FindInk(img, right);
+    ASSERT_GT(a.count, 300);
+    ASSERT_GT(b.count, 300);
+    int differ = 0;
+    for (int dy = 0; dy < 300; ++dy)
+        for (int dx = 0; dx < 400; ++dx)
+            if (!Near(At(img, 100 + dx, 800 + dy), At(img, 580 + dx, 800 + dy), 60)) ++differ;
+    EXPECT_GT(differ, 500);
+}
+
+TEST_F(SdlFrameTest, OutlineIsDrawnAroundTheText) {
+    const Rect top{100, 1200, 880, 300}, bottom{100, 400, 880, 300};
+    DrawCommand outlined = Text("Bistro", top);
+    outlined.outlineColor = {1, 0, 0, 1};
+    item_.commands = {outlined, Text("Bistro", bottom)};
+    engine::PixelImage img = Capture();
+    auto reds = [&](Rect area) {
+        int n = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                Rgb c = At(img, x, y);
+                if (c.r > 200 && c.g < 60 && c.b < 60) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(reds(top), 200);
+    EXPECT_EQ(reds(bottom), 0);
+}
+
+TEST_F(SdlFrameTest, ClipRectsLimitPaintingAndNest) {
+    item_.commands = {
+        Clip({0, 0, 540, 1920}),   Quad({0, 0, 1080, 1000}, {0, 1, 0, 1}),  // left half only
+        Clip({800, 0, 280, 1920}), Quad({0, 0, 1080, 1920}, {1, 0, 0, 1}),  // disjoint: nothing
+        Unclip(),                  Unclip(),
+        Quad({600, 1500, 100, 100}, {0, 0, 1, 1}),  // after the pops: painted again
+        Clip({100, 1200, 100, 100}), Text("Bistro", {0, 1000, 1080, 500}), Unclip(),
+    };
+    engine::PixelImage img = Capture();
+    EXPECT_TRUE(IsColour(At(img, 100, 500), {0, 255, 0}));
+    EXPECT_TRUE(IsColour(At(img, 538, 500), {0, 255, 0}));
+    EXPECT_TRUE(IsColour(At(img, 542, 500), kClear));
+    EXPECT_TRUE(IsColour(At(img, 900, 500), kClear));
+    EXPECT_TRUE(IsColour(At(img, 900, 1700), kClear));
+    EXPECT_TRUE(IsColour(At(img, 650, 1550), {0, 0, 255}));
+    // The text only shows inside its clip.
+    EXPECT_EQ(FindInk(img, {0, 1000, 1080, 500}).count, FindInk(img, {100, 1200, 100, 100}).count);
+}
+
+TEST_F(SdlFrameTest, ReadPixelsTakesAScreenRectangleWithOriginLowerLeft) {
+    item_.commands = {Quad({0, 0, 50, 50}, {1, 0, 0, 1}), Quad({1030, 1870, 50, 50}, {0, 0, 1, 1})};
+    app_->Tick(1.0f / 60);
+    engine::PixelImage part;
+    ASSERT_TRUE(app_->backend().ReadPixels({0, 0, 100, 100}, part));
+    ASSERT_EQ(part.width, 100);
+    ASSERT_EQ(part.height, 100);
+    auto px = [&](int col, int row) {
+        const uint8_t* p = part.rgba.data() + (static_cast<std::size_t>(row) * 100 + static_cast<std::size_t>(col)) * 4;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    EXPECT_TRUE(IsColour(px(10, 90), {255, 0, 0}));   // bottom-left of the area: the red quad
+    EXPECT_TRUE(IsColour(px(10, 10), kClear));
+    EXPECT_TRUE(IsColour(px(90, 90), kClear));
+    // Reaching past the screen's edge is cut to the screen.
+    ASSERT_TRUE(app_->backend().ReadPixels({1000, 1800, 200, 200}, part));
+    EXPECT_EQ(part.width, 80);
+    EXPECT_EQ(part.height, 120);
+    EXPECT_TRUE(IsColour(px(70, 10), {0, 0, 255}));
+    EXPECT_FALSE(app_->backend().ReadPixels({2000, 0, 10, 10}, part));
+}
+
+}  // namespace

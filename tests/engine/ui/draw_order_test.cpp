@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/sprite_renderer.h"
+#include "ui_test_util.h"
+
+namespace {
+using namespace engine;
+using namespace ui_test;
+
+class DrawOrderTest : public bistro_test::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        MakeCamera();
+        app().renderer().DefineSortingLayers({"Default", "Object", "Menu", "Top"});
+    }
+
+    SpriteRenderer* MakeSprite(const std::string& name, const std::string& layer, int order, float z = 0) {
+        auto* o = Make(name);
+        o->transform().SetLocalPosition({0, 0, z});
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->sprite = ui_test::MakeSprite(name, {100, 100});
+        r->sortingLayerName = layer;
+        r->sortingOrder = order;
+        return r;
+    }
+
+    // Names of the objects whose triangles the last frame drew, in drawing order.
+    std::vector<std::string> Drawn() {
+        std::vector<std::string> out;
+        for (const auto& cmd : app().lastDrawList().commands) {
+            if (cmd.kind != DrawCommand::Kind::Triangles) continue;
+            for (auto* o : objects_)
+                if (o->GetInstanceID() == cmd.sourceId) out.push_back(o->name());
+        }
+        return out;
+    }
+
+    SceneObject* Track(SceneObject* o) {
+        objects_.push_back(o);
+        return o;
+    }
+
+    std::vector<SceneObject*> objects_;
+};
+
+TEST_F(DrawOrderTest, LayersThenOrdersThenDepthThenCanvasHierarchyThenOverlays) {
+    Track(MakeSprite("A", "Object", 5)->sceneObject());
+    Track(MakeSprite("B", "Default", 100)->sceneObject());
+    Track(MakeSprite("C", "Object", 5, 1)->sceneObject());  // farther away: drawn before A
+
+    Canvas* world = MakeCanvas("Level", RenderMode::ScreenSpaceCamera);
+    world->sortingLayerName = "Menu";
+    auto* panel = Track(MakeImage("Panel", world->sceneObject(), {200, 200})->sceneObject());
+    Track(MakeImage("Child", panel, {50, 50})->sceneObject());
+    Track(MakeImage("Sibling", world->sceneObject(), {50, 50})->sceneObject());
+    // A nested canvas that overrides sorting draws on its own layer, not in hierarchy order.
+    auto* nestedObj = MakeRect("NestedCanvas", panel, {10, 10})->sceneObject();
+    auto* nested = nestedObj->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingLayerName = "Top";
+    nested->sortingOrder = 1;
+    Track(MakeImage("InNested", nestedObj, {10, 10})->sceneObject());
+
+    Canvas* over2 = MakeCanvas("Overlay2", RenderMode::ScreenSpaceOverlay, 3);
+    Track(MakeImage("Over2", over2->sceneObject(), {10, 10})->sceneObject());
+    Canvas* over1 = MakeCanvas("Overlay1", RenderMode::ScreenSpaceOverlay, -5);
+    Track(MakeImage("Over1", over1->sceneObject(), {10, 10})->sceneObject());
+
+    Step();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"B", "C", "A", "Panel", "Child", "Sibling", "InNested", "Over1",
+                                                 "Over2"}));
+
+    // Sibling order is drawing order; switched-off things are not drawn.
+    objects_[5]->SetAsFirstSibling();  // "Sibling"
+    objects_[0]->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    objects_[4]->GetComponent<Image>()->SetEnabled(false);  // "Child"
+    over2->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"B", "C", "Sibling", "Panel", "InNested", "Over1"}));
+}
+
+TEST_F(DrawOrderTest, DisabledNestedCanvasDrawsWithItsParentAndInactiveSubtreesDrawNothing) {
+    Canvas* root = MakeCanvas("Root", RenderMode::ScreenSpaceOverlay);
+    auto* a = Track(MakeImage("A", root->sceneObject(), {10, 10})->sceneObject());
+    auto* nestedObj = Track(MakeImage("N", root->sceneObject(), {10, 10})->sceneObject());
+    auto* nested = nestedObj->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = -100;
+    Track(MakeImage("B", root->sceneObject(), {10, 10})->sceneObject());
+    Step();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"N", "A", "B"}));
+    nested->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"A", "N", "B"}));
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"N", "B"}));
+}
+
+TEST_F(DrawOrderTest, MaskClipsAreNestedAndCutToTheirParents) {
+    Canvas* root = MakeCanvas("Root", RenderMode::ScreenSpaceOverlay);
+    Image* outer = MakeImage("Outer", root->sceneObject(), {200, 200});
+    outer->sceneObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    auto* inner = MakeRect("Inner", outer->sceneObject(), {100, 400}, {100, 0});
+    inner->sceneObject()->AddComponent<RectMask2D>();
+    Track(MakeImage("Leaf", inner->sceneObject(), {10, 10})->sceneObject());
+    Track(outer->sceneObject());
+    Step();
+    const auto& cmds = app().lastDrawList().commands;
+    std::vector<DrawCommand::Kind> kinds;
+    for (const auto& c : cmds) kinds.push_back(c.kind);
+    using K = DrawCommand::Kind;
+    // The hidden mask graphic is not drawn; its clip is.
+    ASSERT_EQ(kinds, (std::vector<K>{K::ClipPush, K::ClipPush, K::Triangles, K::ClipPop, K::ClipPop}));
+    EXPECT_EQ(cmds[0].box, (Rect{440, 860, 200, 200}));
+    // Inner spans x 590..690 and y 760..1160; cut to the outer box.
+    EXPECT_EQ(cmds[1].box, (Rect{590, 860, 50, 200}));
+}
+
+TEST_F(DrawOrderTest, CanvasGroupAlphaMultipliesDownAndCanBeIgnored) {
+    Canvas* root = MakeCanvas("Root", RenderMode::ScreenSpaceOverlay);
+    auto* group = MakeRect("Group", root->sceneObject(), {100, 100})->sceneObject();
+    group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Image* a = MakeImage("A", group, {10, 10});
+    a->color = {1, 1, 1, 0.5f};
+    auto* inner = MakeRect("Inner", group, {10, 10})->sceneObject();
+    auto* g2 = inner->AddComponent<CanvasGroup>();
+    g2->alpha = 0.8f;
+    g2->ignoreParentGroups = true;
+    Image* b = MakeImage("B", inner, {10, 10});
+    Step();
+    const auto& cmds = app().lastDrawList().commands;
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_FLOAT_EQ(cmds[0].color.a, 0.25f);
+    EXPECT_FLOAT_EQ(cmds[1].color.a, 0.8f);
+    EXPECT_EQ(cmds[0].sourceId, a->sceneObject()->GetInstanceID());
+    EXPECT_EQ(cmds[1].sourceId, b->sceneObject()->GetInstanceID());
+}
+
+TEST_F(DrawOrderTest, SpriteRendererGeometryFollowsTransformAndFlip) {
+    SpriteRenderer* r = MakeSprite("S", "Default", 0);
+    r->sprite = ui_test::MakeSprite("S", {200, 100});  // 2 x 1 world units at 100 pixels per unit
+    r->sceneObject()->transform().SetLocalPosition({1, 2, 0});
+    r->sceneObject()->transform().SetLocalScale({2, 1, 1});
+    Step();
+    const auto& cmd = app().lastDrawList().commands.at(0);
+    EXPECT_EQ(Box(cmd), (Rect{440, 1110, 400, 100}));
+    // Lower-left corner shows the sprite's lower-left texel.
+    EXPECT_EQ(cmd.vertices[0].position, (Vec2{440, 1110}));
+    EXPECT_EQ(cmd.vertices[0].uv, (Vec2{0, 0}));
+    r->flipX = true;
+    Step();
+    const auto& flipped = app().lastDrawList().commands.at(0);
+    EXPECT_EQ(Box(flipped), (Rect{440, 1110, 400, 100}));
+    EXPECT_EQ(flipped.vertices[0].position, (Vec2{840, 1110}));
+    EXPECT_EQ(flipped.vertices[0].uv, (Vec2{0, 0}));
+}
+
+}  // namespace
