@@ -16,6 +16,7 @@ SortKey SkeletonAnimator::renderSortKey() const {
     SortKey key;
     key.layer = Application::Current().renderer().SortingLayerIndex(sortingLayerName);
     key.order = sortingOrder;
+    key.depth = transform().position().z;
     return key;
 }
 

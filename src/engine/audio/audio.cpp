@@ -45,6 +45,7 @@ int AudioSystem::Play(const AudioClipPtr& clip, float volume, bool loop) {
     v.loop = loop;
     v.startFrame = app_.frameCount();
     if (int handle = OutputClip(clip); handle > 0) v.outVoice = Output()->Play(handle, Effective(volume), loop);
+    v.deviceLoops = loop;
     int id = nextVoice_++;
     voices_[id] = std::move(v);
     return id;
@@ -137,6 +138,13 @@ void AudioSystem::Update() {
         const double len = v.clip->duration;
         if (v.loop) {
             if (len > 0) v.position = std::fmod(v.position, len);
+            // A voice switched to looping after it started was opened on the device without a
+            // loop: open it again, looping, when the device lets it go.
+            if (deviceDone && !v.deviceLoops) {
+                if (int handle = OutputClip(v.clip); handle > 0) v.outVoice = out->Play(handle, Effective(v.volume), true);
+                v.deviceLoops = true;
+                deviceDone = v.outVoice <= 0;
+            }
             if (!deviceDone) {
                 ++it;
                 continue;

@@ -62,6 +62,7 @@ private:
         double position = 0;
         int32_t startFrame = 0;
         int outVoice = 0;
+        bool deviceLoops = false;  // whether the device voice was opened looping
     };
     AudioOutput* Output() const;
     int OutputClip(const AudioClipPtr& clip);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -61,8 +62,9 @@ struct Color {
     static constexpr Color Lerp(Color a, Color b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
-    // "#rrggbb" or "#rrggbbaa"; answers false and leaves out untouched on a malformed text.
-    static bool FromHex(const char* text, Color& out);
+    // "#rrggbb" or "#rrggbbaa" (the "#" is optional); answers false and leaves out untouched on a
+    // malformed text.
+    static bool FromHex(std::string_view text, Color& out);
 };
 
 // An axis-aligned rectangle: x, y is the lower-left corner (y grows upwards).

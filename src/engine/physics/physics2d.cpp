@@ -19,7 +19,9 @@ bool InMask(const Collider2D& c, int layerMask) {
 }
 
 bool Queryable(const Collider2D& c, int layerMask, bool hitTriggers) {
-    return c.isActiveAndEnabled() && (hitTriggers || !c.isTrigger) && InMask(c, layerMask);
+    // Objects being destroyed this frame are already gone for queries.
+    return c.isActiveAndEnabled() && !c.sceneObject()->destroying() && (hitTriggers || !c.isTrigger) &&
+           InMask(c, layerMask);
 }
 
 }  // namespace

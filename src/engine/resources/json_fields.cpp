@@ -25,23 +25,8 @@ std::string KindName(const json& v) {
 }  // namespace
 
 bool ColorFromHex(std::string_view text, Color& out) {
-    if (text.size() != 7 && text.size() != 9) return false;
-    if (text[0] != '#') return false;
-    auto nibble = [](char ch) -> int {
-        if (ch >= '0' && ch <= '9') return ch - '0';
-        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-        return -1;
-    };
-    float ch[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        int hi = nibble(text[i + 1]);
-        int lo = i + 2 < text.size() ? nibble(text[i + 2]) : -1;
-        if (hi < 0 || lo < 0) return false;
-        ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = Color(ch[0], ch[1], ch[2], ch[3]);
-    return true;
+    // Data files always write the "#".
+    return !text.empty() && text[0] == '#' && Color::FromHex(text, out);
 }
 
 bool ShapeFromName(std::string_view name, SpriteShape& out) {

@@ -232,13 +232,15 @@ void SdlBackend::Present(const DrawList& frame) {
     SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->Paint(frame);
     SDL_SetRenderTarget(m.renderer, nullptr);
+    m.painted = true;
+    // Off screen nobody sees the window; ReadWindowPixels paints it when asked.
+    if (m.options.offscreen) return;
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
     const Rect a = ScreenArea();
     const SDL_FRect dst{a.x, a.y, a.width, a.height};
     SDL_RenderCopyF(m.renderer, m.frame, nullptr, &dst);
     SDL_RenderPresent(m.renderer);
-    m.painted = true;
 }
 
 bool SdlBackend::ReadPixels(const Rect& area, PixelImage& out) {

@@ -63,7 +63,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
         for (auto op = ops.ops.rbegin(); op != ops.ops.rend(); ++op) {
             if (op->kind != UiOp::Kind::Draw) continue;
             Graphic* g = op->graphic;
-            if (!g->raycastTarget || !op->blocksRaycasts) continue;
+            if (!g->raycastTarget || !op->blocksRaycasts || g->sceneObject()->destroying()) continue;
             if (!g->HitTest(world.xy())) continue;
             bool inside = true;
             for (int ci = op->clip; ci >= 0 && inside; ci = ops.clips[static_cast<std::size_t>(ci)].parent)
@@ -143,6 +143,8 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
 }
 
 void EventSystem::HandlePointer(const InputEvent& e) {
+    if (pressed_ && e.pointerId != pressId_) return;  // a second finger
+    data_.pointerId = e.pointerId;
     Vec2 p = e.position;
     if (blocked_) {
         data_.delta = pointerKnown_ ? p - data_.position : Vec2{};
@@ -164,6 +166,7 @@ void EventSystem::HandlePointer(const InputEvent& e) {
     Hover(data_.pointerCurrentRaycast.gameObject());
     if (moved && pressed_) Drag();
     if (e.kind == InputKind::PointerDown) {
+        pressId_ = e.pointerId;
         wentDown_ = true;
         held_ = true;
         // Handlers of the moves above may have changed what is under the pointer.

@@ -8,6 +8,7 @@
 // over the same object. A drag begins once the pointer has moved dragThreshold pixels from the press;
 // the object taking the drag always gets its end-drag call on release. Enter and exit follow the
 // pointer as it moves (the pointer behaves as a mouse: it stays over things after a release).
+// One pointer at a time: while it is pressed, events of other pointer ids are ignored.
 #pragma once
 
 #include <set>
@@ -95,6 +96,7 @@ private:
     Ref<SceneObject> selected_;
     bool pointerKnown_ = false;
     bool pressed_ = false;
+    int pressId_ = 0;
     bool blocked_ = false;
     bool wentDown_ = false, wentUp_ = false, held_ = false;
     std::set<int> keysDown_, keysUp_, keysHeld_;

@@ -16,7 +16,6 @@ class Text;
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
 class InputField : public Selectable,
-                   public IPointerClickHandler,
                    public ISelectHandler,
                    public IDeselectHandler,
                    public IKeyInputHandler {
@@ -44,7 +43,6 @@ public:
     void Paste();
 
     void OnPointerDown(PointerEventData& e) override;
-    void OnPointerClick(PointerEventData&) override {}
     void OnSelect() override;
     void OnDeselect() override;
     void OnKeyDown(int key) override;

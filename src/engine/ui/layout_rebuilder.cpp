@@ -28,7 +28,10 @@ std::vector<float> Inputs(const SceneObject* obj, const RectTransform& rt, const
         v.push_back(in ? 1.0f : 0.0f);
         auto* crt = ch->GetComponent<RectTransform>();
         if (!in || !crt) continue;
-        v.push_back(static_cast<float>(ch->GetInstanceID()));
+        // Split so that large ids stay exact in floats.
+        int id = ch->GetInstanceID();
+        v.push_back(static_cast<float>(id >> 12));
+        v.push_back(static_cast<float>(id & 0xfff));
         PushSizes(v, *crt);
         Vec3 sc = ch->transform().localScale();
         v.insert(v.end(), {crt->sizeDelta.x, crt->sizeDelta.y, crt->pivot.x, crt->pivot.y, sc.x, sc.y});

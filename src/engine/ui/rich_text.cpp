@@ -8,13 +8,6 @@
 namespace engine {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 struct NamedColor {
     const char* name;
     uint32_t rgb;
@@ -102,21 +95,7 @@ float Advance(uint32_t cp, float size, bool bold) {
 bool ParseColorText(std::string_view text, Color& out) {
     text = Unquote(text);
     if (text.empty()) return false;
-    if (text.front() == '#') {
-        std::string_view h = text.substr(1);
-        if (h.size() != 3 && h.size() != 4 && h.size() != 6 && h.size() != 8) return false;
-        int d[8];
-        for (std::size_t k = 0; k < h.size(); ++k)
-            if ((d[k] = HexDigit(h[k])) < 0) return false;
-        float v[4] = {1, 1, 1, 1};
-        if (h.size() <= 4) {
-            for (std::size_t k = 0; k < h.size(); ++k) v[k] = static_cast<float>(d[k] * 17) / 255.0f;
-        } else {
-            for (std::size_t k = 0; k < h.size() / 2; ++k) v[k] = static_cast<float>(d[2 * k] * 16 + d[2 * k + 1]) / 255.0f;
-        }
-        out = {v[0], v[1], v[2], v[3]};
-        return true;
-    }
+    if (text.front() == '#') return Color::FromHex(text, out);
     for (const auto& n : kNamed)
         if (text == n.name) {
             out = {static_cast<float>((n.rgb >> 16) & 0xff) / 255.0f, static_cast<float>((n.rgb >> 8) & 0xff) / 255.0f,

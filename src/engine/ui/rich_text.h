@@ -15,7 +15,7 @@ namespace engine {
 std::vector<TextRun> ParseRichText(std::string_view text, const TextRun& base);
 // The text without its tags, as it shows.
 std::string StripRichText(std::string_view text);
-// "#rgb", "#rrggbb", "#rrggbbaa" or one of the usual colour names.
+// "#rrggbb", "#rrggbbaa" or one of the usual colour names.
 bool ParseColorText(std::string_view text, Color& out);
 
 // A rough measure of laid-out text (no font at hand): each character's advance is a share of its

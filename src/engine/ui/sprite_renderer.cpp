@@ -32,26 +32,7 @@ void SpriteRenderer::EmitDraw(DrawList& out, const RenderContext& ctx) {
     Rect r = LocalBounds();
     if (drawMode == SpriteDrawMode::Sliced && sprite->sliced() && sprite->size.x > 0 && sprite->size.y > 0) {
         float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
-        float bl = sprite->borderLeft / ppu, br = sprite->borderRight / ppu;
-        float bb = sprite->borderBottom / ppu, bt = sprite->borderTop / ppu;
-        if (bl + br > r.width && bl + br > 0) {
-            float s = r.width / (bl + br);
-            bl *= s;
-            br *= s;
-        }
-        if (bb + bt > r.height && bb + bt > 0) {
-            float s = r.height / (bb + bt);
-            bb *= s;
-            bt *= s;
-        }
-        float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
-        float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
-        float us[4] = {0, sprite->borderLeft / sprite->size.x, 1 - sprite->borderRight / sprite->size.x, 1};
-        float vs[4] = {0, sprite->borderBottom / sprite->size.y, 1 - sprite->borderTop / sprite->size.y, 1};
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i)
-                AddQuad(cmd.vertices, map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                        {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        AddSliced(cmd.vertices, map, r, *sprite, 1 / ppu, true);
     } else {
         AddQuad(cmd.vertices, map, r, {0, 0, 1, 1});
     }

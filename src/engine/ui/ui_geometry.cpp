@@ -44,6 +44,33 @@ void AddQuad(std::vector<DrawVertex>& out, const LocalToScreen& map, const Rect&
     out.insert(out.end(), {v0, v1, v2, v0, v2, v3});
 }
 
+void AddSliced(std::vector<DrawVertex>& out, const LocalToScreen& map, const Rect& r, const Sprite& sprite,
+               float unitsPerPixel, bool fillCenter) {
+    float bl = sprite.borderLeft * unitsPerPixel, br = sprite.borderRight * unitsPerPixel;
+    float bb = sprite.borderBottom * unitsPerPixel, bt = sprite.borderTop * unitsPerPixel;
+    if (bl + br > r.width && bl + br > 0) {
+        float s = r.width / (bl + br);
+        bl *= s;
+        br *= s;
+    }
+    if (bb + bt > r.height && bb + bt > 0) {
+        float s = r.height / (bb + bt);
+        bb *= s;
+        bt *= s;
+    }
+    float w = sprite.size.x > 0 ? sprite.size.x : 1, h = sprite.size.y > 0 ? sprite.size.y : 1;
+    float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
+    float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
+    float us[4] = {0, sprite.borderLeft / w, 1 - sprite.borderRight / w, 1};
+    float vs[4] = {0, sprite.borderBottom / h, 1 - sprite.borderTop / h, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            AddQuad(out, map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                    {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        }
+}
+
 void AddFan(std::vector<DrawVertex>& out, const LocalToScreen& map, const std::vector<Vec2>& pos,
             const std::vector<Vec2>& uv) {
     if (pos.size() < 3 || uv.size() != pos.size()) return;

@@ -37,6 +37,10 @@ Rect Intersect(const Rect& a, const Rect& b);
 
 // Appends the quad (local rectangle pos, sprite rectangle uv) as two triangles.
 void AddQuad(std::vector<DrawVertex>& out, const LocalToScreen& map, const Rect& pos, const Rect& uv);
+// Appends a nine-sliced rectangle: the sprite's borders (pixels) times unitsPerPixel in local units,
+// shrunk together along an axis where they do not fit; the middle piece only with fillCenter.
+void AddSliced(std::vector<DrawVertex>& out, const LocalToScreen& map, const Rect& r, const Sprite& sprite,
+               float unitsPerPixel, bool fillCenter);
 // Appends a convex polygon as a fan; points and uvs run in parallel.
 void AddFan(std::vector<DrawVertex>& out, const LocalToScreen& map, const std::vector<Vec2>& pos,
             const std::vector<Vec2>& uv);

@@ -1,5 +1,6 @@
 #include "engine/routine/routine.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,7 +19,7 @@ struct Host : Component {
     std::function<void()> onUpdate;
     void Update() override {
         if (events) events->push_back("update");
-        if (onUpdate) onUpdate();
+        if (auto fn = onUpdate) fn();  // a copy: the hook may replace itself
     }
     void LateUpdate() override {
         if (events) events->push_back("late");
@@ -268,6 +269,7 @@ TEST_F(RoutineTest, UncaughtErrorIsLoggedWithTheOwnerAndStopsOnlyThatRoutine) {
     StartRoutine(h, failingPredicate(&failed));
     EXPECT_TRUE(Log::Contains("predicate broke"));
     EXPECT_FALSE(failed);
+    StopAllRoutines(other);
 }
 
 // ---- Stopping with the owner ---------------------------------------------------------------
@@ -362,6 +364,8 @@ TEST_F(RoutineTest, StopRoutineStopsOnlyThatOne) {
     Step(2);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 3);
+    StopAllRoutines(h);  // its frame writes to this test's locals when it goes
+    EXPECT_TRUE(db);
 }
 
 TEST_F(RoutineTest, OwnerThatIsNotRunningStartsNothing) {

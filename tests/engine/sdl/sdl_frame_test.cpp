@@ -371,6 +371,24 @@ TEST_F(SdlFrameTest, RotatedTextTurnsCounterClockwiseAboutTheBoxCentre) {
     EXPECT_GT(ink.minY, 500);
 }
 
+TEST_F(SdlFrameTest, BoldAndItalicRunsLookDifferent) {
+    const Rect regular{100, 1500, 880, 150}, bold{100, 1100, 880, 150}, italic{100, 700, 880, 150};
+    DrawCommand b = Text("Bistro", bold), i = Text("Bistro", italic);
+    b.runs[0].bold = true;
+    i.runs[0].italic = true;
+    item_.commands = {Text("Bistro", regular), b, i};
+    engine::PixelImage img = Capture();
+    Ink r = FindInk(img, regular), heavy = FindInk(img, bold), slanted = FindInk(img, italic);
+    ASSERT_GT(r.count, 300);
+    EXPECT_GT(heavy.count, r.count * 6 / 5);
+    int differ = 0;
+    for (int dy = 0; dy < 150; ++dy)
+        for (int dx = 0; dx < 880; ++dx)
+            if (!Near(At(img, 100 + dx, 1500 + dy), At(img, 100 + dx, 700 + dy), 60)) ++differ;
+    EXPECT_GT(differ, r.count / 4);
+    EXPECT_LT(slanted.count, heavy.count);
+}
+
 TEST_F(SdlFrameTest, CjkTextIsDrawnWithRealGlyphs) {
     // A font without these characters draws the same empty box for both.
     const Rect left{100, 800, 400, 300}, right{580, 800, 400, 300};

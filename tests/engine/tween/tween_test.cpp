@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ struct Calls {
 struct Runner : Component {
     std::function<void()> onUpdate;
     void Update() override {
-        if (onUpdate) onUpdate();
+        if (auto fn = onUpdate) fn();  // a copy: the hook may replace itself
     }
 };
 
@@ -83,7 +85,7 @@ TEST_P(TweenEndTest, EndsExactlyOnTheFrameThatCrossesItsDuration) {
     if (c.madeInFrame) {
         auto* r = Make("runner")->AddComponent<Runner>();
         Step();
-        r->onUpdate = [&] {
+        r->onUpdate = [&make, &t, r] {
             if (!t) make();
             r->onUpdate = nullptr;
         };
@@ -94,7 +96,9 @@ TEST_P(TweenEndTest, EndsExactlyOnTheFrameThatCrossesItsDuration) {
     for (int f = c.madeInFrame ? 0 : 1; f <= 120 && completedOn == 0; ++f) {
         Step();
         if (calls.complete > 0) completedOn = f;
-        if (completedOn == 0) EXPECT_LT(v, 10.0f) << "frame " << f;
+        if (completedOn == 0) {
+            EXPECT_LT(v, 10.0f) << "frame " << f;
+        }
     }
     EXPECT_EQ(completedOn, c.endsOnFrame);
     EXPECT_EQ(v, 10.0f);
@@ -207,7 +211,7 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletesUntilKilled) {
 TEST_F(TweenTest, DelayComesOnceAndItsLeftoverStartsTheTween) {
     Tween t = FloatTo(1, 0.2f).SetDelay(0.1f).SetLoops(2);
     Step(6);
-    EXPECT_EQ(v, 0.0f);
+    EXPECT_NEAR(v, 0.0f, 1e-6f);  // the delay is over; only float dust of time is left
     Step(3);
     EXPECT_NEAR(v, 0.25f, 1e-5f);
     t.Pause();
@@ -312,7 +316,7 @@ TEST_P(TweenTargetDeathTest, TweenDiesSilentlyWithItsTarget) {
     c.destroy(obj, runner);
     Step(60);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_LE(sets - setsBefore, 0);
+    EXPECT_EQ(sets, setsBefore);
     EXPECT_EQ(calls.update, updatesBefore);
     EXPECT_EQ(calls.complete, 0);
     EXPECT_EQ(calls.kill, 0);
@@ -495,9 +499,10 @@ TEST_F(TweenTest, EndlessSquashShakeWithoutRandomnessSwingsToStrengthAndBack) {
 
 TEST_F(TweenTest, PunchScaleSwingsOutAndSettles) {
     SceneObject* o = Make("o");
-    // 0.3 s at 10 swings a second: out to 1.5, back past to 0.5 x 2/3 short, out 1/3, settle.
+    // 0.3 s at 10 swings a second, four legs of 4.5 frames: out to 1.5, back to 2/3 of that on
+    // the other side, out again to 1/3, settle at 1.
     PunchScale(o->transform(), Vec3(0.5f, 0.5f, 0.5f), 0.3f, 10, 1);
-    Step(18 / 4 * 1 + 0);  // a quarter of the way: the first peak
+    Step(4);  // just before the first peak
     EXPECT_NEAR(o->transform().localScale().x, 1.0f + 0.5f * (4.0f / 4.5f), 1e-4f);
     Step(14);
     EXPECT_EQ(o->transform().localScale(), Vec3(1, 1, 1));
@@ -559,8 +564,10 @@ TEST_F(TweenTest, PauseRestartRewindGotoAndQueries) {
     t.Rewind();
     EXPECT_EQ(v, 0.0f);
     t.Restart();  // with its delay again
-    Step(6);
+    Step(5);
     EXPECT_EQ(v, 0.0f);
+    Step(1);
+    EXPECT_NEAR(v, 0.0f, 1e-6f);
     Step(6);
     EXPECT_NEAR(v, 0.2f, 1e-5f);
     t.Restart(false);

@@ -164,4 +164,16 @@ TEST_F(DrawOrderTest, SpriteRendererGeometryFollowsTransformAndFlip) {
     EXPECT_EQ(flipped.vertices[0].uv, (Vec2{0, 0}));
 }
 
+TEST_F(DrawOrderTest, SlicedSpriteRendererStretchesToItsSizeKeepingBorders) {
+    SpriteRenderer* r = MakeSprite("Frame", "Default", 0);
+    r->sprite = ui_test::MakeSprite("Frame", {60, 60}, 20);  // 0.2 world units of border
+    r->drawMode = SpriteDrawMode::Sliced;
+    r->size = {3, 1};
+    Step();
+    const auto& cmd = app().lastDrawList().commands.at(0);
+    ASSERT_EQ(cmd.vertices.size(), 9u * 6u);
+    EXPECT_TRUE(RectNear(Box(cmd), {390, 910, 300, 100}));
+    EXPECT_TRUE(RectNear(Box(cmd, 0, 6), {390, 910, 20, 20}));
+}
+
 }  // namespace

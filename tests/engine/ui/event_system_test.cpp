@@ -217,6 +217,18 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndEndsOnRelease) {
     EXPECT_EQ(g_log, (Log{"Item:down", "Item:begin", "Item:drag", "Item:drag", "Item:up", "Item:end"}));
 }
 
+TEST_F(EventSystemTest, ASecondFingerDoesNotDisturbAPress) {
+    WorldThing("Item", 0, 0, "Object", 0)->AddComponent<Dragger>();
+    MakeImage("Other", overlay->sceneObject(), {100, 100}, {300, 0})->sceneObject()->AddComponent<Clicker>();
+    Press(kCentre);
+    app().InjectInput(InputEvent::Down({840, 960}, 1));
+    app().InjectInput(InputEvent::Move({900, 960}, 1));
+    app().InjectInput(InputEvent::Up({840, 960}, 1));
+    Step();
+    Release(kCentre);
+    EXPECT_EQ(g_log, (Log{"Item:down", "Item:up", "Item:end-undragged"}));
+}
+
 TEST_F(EventSystemTest, ReleaseWithoutMovementStillEndsTheDrag) {
     WorldThing("Rope", 0, 0, "Object", 0)->AddComponent<Dragger>();
     Tap(kCentre);

@@ -154,10 +154,21 @@ TEST_F(ImageDrawTest, NativeSizeLooksAndInvisibleImagesStillDraw) {
     img->look = MaterialLook::Silhouette;
     const DrawCommand& cmd = Only();
     EXPECT_EQ(cmd.color, (Color{0, 0, 0, 0.5f}));
-    EXPECT_EQ(cmd.sprite, sprite);
+    // A placeholder is recoloured for the look, so the backend paints it flat black.
+    ASSERT_TRUE(cmd.sprite);
+    EXPECT_EQ(cmd.sprite->name, "Big");
+    EXPECT_EQ(cmd.sprite->color, (Color{0, 0, 0, 1}));
     img->look = MaterialLook::Normal;
     img->color = {1, 1, 1, 0};
-    EXPECT_EQ(Only().color.a, 0);
+    const DrawCommand& plain = Only();
+    EXPECT_EQ(plain.color.a, 0);
+    EXPECT_EQ(plain.sprite, sprite);
+    // A material's look and alpha apply on top of the image's own.
+    img->color = {1, 1, 1, 1};
+    img->material = Material::Make("FillMaterial", MaterialLook::Silhouette, 0.5f);
+    const DrawCommand& mat = Only();
+    EXPECT_EQ(mat.color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(mat.sprite->color, (Color{0, 0, 0, 1}));
 }
 
 TEST_F(ImageDrawTest, RotatedImageEmitsRotatedCorners) {

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RichCase>& info) { return std::string(info.param.name); });
 
 TEST(RichText, StripShowsTheVisibleText) {
-    EXPECT_EQ(StripRichText("<b>Lv.</b><color=#fff>10</color>"), "Lv.10");
+    EXPECT_EQ(StripRichText("<b>Lv.</b><color=#ffffff>10</color>"), "Lv.10");
 }
 
 TEST(RichText, MeasureWrapsLongLinesAndCountsCjkWide) {
