@@ -3,6 +3,7 @@
 // The per_frame counter is the time of one Application::Tick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,15 +34,17 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < objects; ++i) {
         engine::SceneObject* o = engine::SceneObject::Create(fmt::format("o{}", i));
         if (i < components) o->AddComponent<Spinner>();
-        if (i < tweens)
-            engine::LocalMoveTo(o->transform(), {static_cast<float>(i % 17), 5, 0}, 0.5f + 0.001f * static_cast<float>(i))
+        if (i < tweens) {
+            float seconds = 0.5f + 0.001f * static_cast<float>(i);
+            engine::LocalMoveTo(o->transform(), {static_cast<float>(i % 17), 5, 0}, seconds)
                 .SetLoops(-1, engine::LoopType::Yoyo);
+        }
     }
     app->Tick(1.0f / 60);  // Start hooks and tween start-ups out of the way
     for (auto _ : state) app->Tick(1.0f / 60);
     if (static_cast<int>(app->tweens().ActiveCount()) != tweens) state.SkipWithError("tweens stopped running");
-    state.counters["per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     app.reset();
 }
 

@@ -155,6 +155,15 @@ void RoutineScheduler::Sweep() {
     if (dirty_) Sweep();
 }
 
+bool RoutineScheduler::Waiting(RoutineEntry& e) {
+    if (e.dead || e.running || e.wait == WaitKind::None) return false;
+    if (!OwnerRunning(e)) {
+        MarkDead(e);
+        return false;
+    }
+    return true;
+}
+
 void RoutineScheduler::ResumeFrame() {
     ++passSerial_;
     const int32_t frame = app_.clock().frameCount;
@@ -164,12 +173,7 @@ void RoutineScheduler::ResumeFrame() {
     const std::size_t n = entries_.size();  // routines started during the pass wait for the next
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *entries_[i];
-        if (e.dead || e.running || e.wait == WaitKind::None) continue;
-        if (!OwnerRunning(e)) {
-            MarkDead(e);
-            continue;
-        }
-        if (e.wait == WaitKind::EndOfFrame || e.waitFrame >= frame) continue;
+        if (!Waiting(e) || e.wait == WaitKind::EndOfFrame || e.waitFrame >= frame) continue;
         bool ready = false;
         switch (e.wait) {
             case WaitKind::NextFrame: ready = true; break;
@@ -205,11 +209,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *entries_[i];
-        if (e.dead || e.running || e.wait == WaitKind::None) continue;
-        if (!OwnerRunning(e)) {
-            MarkDead(e);
-            continue;
-        }
+        if (!Waiting(e)) continue;
         // A wait begun during this very pass is for the next frame's end.
         if (e.wait == WaitKind::EndOfFrame && e.waitPass < serial) Resume(e);
     }

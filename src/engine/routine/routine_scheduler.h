@@ -76,6 +76,8 @@ public:
 
 private:
     bool OwnerRunning(const detail::RoutineEntry& e) const;
+    // Suspended on a wait and its owner still running; drops it when the owner stopped.
+    bool Waiting(detail::RoutineEntry& e);
     void Resume(detail::RoutineEntry& e);
     void Finish(detail::RoutineEntry& e, bool failed, const std::string& what);
     void MarkDead(detail::RoutineEntry& e);

@@ -1,5 +1,7 @@
 #include "engine/tween/transform_tweens.h"
 
+#include <functional>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
@@ -8,19 +10,13 @@ namespace engine {
 namespace {
 Object* ObjectOf(Transform& t) { return t.sceneObject(); }
 
-// A tween of one float read and written through the transform. The transform lives inside its
+// A tween of a value read and written through the transform. The transform lives inside its
 // object, and the link stops the tween before the object goes.
-template <class Get, class Set>
-Tween FloatTween(Transform& t, Get get, Set set, float end, float duration) {
+template <class T, class Get, class Set>
+Tween TransformTween(Transform& t, Get get, Set set, T end, float duration) {
     Transform* tr = &t;
-    Tween tw = To([tr, get] { return get(*tr); }, [tr, set](float v) { set(*tr, v); }, end, duration);
-    return tw.SetTarget(ObjectOf(t));
-}
-
-template <class Get, class Set>
-Tween Vec3Tween(Transform& t, Get get, Set set, Vec3 end, float duration) {
-    Transform* tr = &t;
-    Tween tw = To([tr, get] { return get(*tr); }, [tr, set](Vec3 v) { set(*tr, v); }, end, duration);
+    Tween tw = To(std::function<T()>([tr, get] { return get(*tr); }),
+                  std::function<void(T)>([tr, set](T v) { set(*tr, v); }), end, duration);
     return tw.SetTarget(ObjectOf(t));
 }
 
@@ -32,82 +28,63 @@ Vec3 LocalScale(Transform& t) { return t.localScale(); }
 void SetLocalScale(Transform& t, Vec3 v) { t.SetLocalScale(v); }
 Vec3 LocalRot(Transform& t) { return {t.localRotation(), 0, 0}; }
 void SetLocalRot(Transform& t, Vec3 v) { t.SetLocalRotation(v.x); }
+
+// One axis (0: x, 1: y) of a vector of the transform; the setter reads the vector afresh so
+// the other axes keep whatever else wrote them.
+Tween AxisTween(Transform& t, Vec3 (*get)(Transform&), void (*set)(Transform&, Vec3), int axis, float end,
+                float duration) {
+    auto pick = [axis](Vec3& v) -> float& { return axis == 0 ? v.x : v.y; };
+    return TransformTween<float>(
+        t,
+        [get, pick](Transform& tr) {
+            Vec3 v = get(tr);
+            return pick(v);
+        },
+        [get, set, pick](Transform& tr, float x) {
+            Vec3 v = get(tr);
+            pick(v) = x;
+            set(tr, v);
+        },
+        end, duration);
+}
 }  // namespace
 
-Tween MoveTo(Transform& t, Vec3 end, float duration) { return Vec3Tween(t, WorldPos, SetWorldPos, end, duration); }
-Tween MoveXTo(Transform& t, float x, float duration) {
-    return FloatTween(
-        t, [](Transform& tr) { return tr.position().x; },
-        [](Transform& tr, float v) {
-            Vec3 p = tr.position();
-            p.x = v;
-            tr.SetPosition(p);
-        },
-        x, duration);
+Tween MoveTo(Transform& t, Vec3 end, float duration) {
+    return TransformTween<Vec3>(t, WorldPos, SetWorldPos, end, duration);
 }
-Tween MoveYTo(Transform& t, float y, float duration) {
-    return FloatTween(
-        t, [](Transform& tr) { return tr.position().y; },
-        [](Transform& tr, float v) {
-            Vec3 p = tr.position();
-            p.y = v;
-            tr.SetPosition(p);
-        },
-        y, duration);
-}
+Tween MoveXTo(Transform& t, float x, float duration) { return AxisTween(t, WorldPos, SetWorldPos, 0, x, duration); }
+Tween MoveYTo(Transform& t, float y, float duration) { return AxisTween(t, WorldPos, SetWorldPos, 1, y, duration); }
 
-Tween LocalMoveTo(Transform& t, Vec3 end, float duration) { return Vec3Tween(t, LocalPos, SetLocalPos, end, duration); }
+Tween LocalMoveTo(Transform& t, Vec3 end, float duration) {
+    return TransformTween<Vec3>(t, LocalPos, SetLocalPos, end, duration);
+}
 Tween LocalMoveXTo(Transform& t, float x, float duration) {
-    return FloatTween(
-        t, [](Transform& tr) { return tr.localPosition().x; },
-        [](Transform& tr, float v) {
-            Vec3 p = tr.localPosition();
-            p.x = v;
-            tr.SetLocalPosition(p);
-        },
-        x, duration);
+    return AxisTween(t, LocalPos, SetLocalPos, 0, x, duration);
 }
 Tween LocalMoveYTo(Transform& t, float y, float duration) {
-    return FloatTween(
-        t, [](Transform& tr) { return tr.localPosition().y; },
-        [](Transform& tr, float v) {
-            Vec3 p = tr.localPosition();
-            p.y = v;
-            tr.SetLocalPosition(p);
-        },
-        y, duration);
+    return AxisTween(t, LocalPos, SetLocalPos, 1, y, duration);
 }
 
-Tween ScaleTo(Transform& t, Vec3 end, float duration) { return Vec3Tween(t, LocalScale, SetLocalScale, end, duration); }
-Tween ScaleTo(Transform& t, float uniform, float duration) { return ScaleTo(t, Vec3(uniform, uniform, uniform), duration); }
+Tween ScaleTo(Transform& t, Vec3 end, float duration) {
+    return TransformTween<Vec3>(t, LocalScale, SetLocalScale, end, duration);
+}
+Tween ScaleTo(Transform& t, float uniform, float duration) {
+    return ScaleTo(t, Vec3(uniform, uniform, uniform), duration);
+}
 Tween ScaleXTo(Transform& t, float x, float duration) {
-    return FloatTween(
-        t, [](Transform& tr) { return tr.localScale().x; },
-        [](Transform& tr, float v) {
-            Vec3 s = tr.localScale();
-            s.x = v;
-            tr.SetLocalScale(s);
-        },
-        x, duration);
+    return AxisTween(t, LocalScale, SetLocalScale, 0, x, duration);
 }
 Tween ScaleYTo(Transform& t, float y, float duration) {
-    return FloatTween(
-        t, [](Transform& tr) { return tr.localScale().y; },
-        [](Transform& tr, float v) {
-            Vec3 s = tr.localScale();
-            s.y = v;
-            tr.SetLocalScale(s);
-        },
-        y, duration);
+    return AxisTween(t, LocalScale, SetLocalScale, 1, y, duration);
 }
 
 Tween RotateTo(Transform& t, float worldDegrees, float duration) {
-    return FloatTween(
+    return TransformTween<float>(
         t, [](Transform& tr) { return tr.rotation(); }, [](Transform& tr, float v) { tr.SetRotation(v); },
         worldDegrees, duration);
 }
 Tween LocalRotateTo(Transform& t, float degrees, float duration) {
-    return FloatTween(
+    return TransformTween<float>(
         t, [](Transform& tr) { return tr.localRotation(); }, [](Transform& tr, float v) { tr.SetLocalRotation(v); },
         degrees, duration);
 }
@@ -119,7 +96,8 @@ Tween Swing(Transform& t, Get get, Set set, bool punch, Vec3 amount, float durat
     Transform* tr = &t;
     auto g = [tr, get] { return get(*tr); };
     auto s = [tr, set](Vec3 v) { set(*tr, v); };
-    Tween tw = punch ? Punch(g, s, amount, duration, vibrato, param) : Shake(g, s, duration, amount, vibrato, param, fadeOut);
+    Tween tw = punch ? Punch(g, s, amount, duration, vibrato, param)
+                     : Shake(g, s, duration, amount, vibrato, param, fadeOut);
     return tw.SetTarget(ObjectOf(t));
 }
 }  // namespace

@@ -127,7 +127,10 @@ protected:
 
 // A timeline of tweens, intervals and callbacks, itself a tween. Build it before it first
 // advances; a tween put into a sequence must be fresh (never advanced) and is then driven only
-// by the sequence (its own controls, update mode and time scale do nothing).
+// by the sequence (its own controls, update mode and time scale do nothing). What breaks these
+// rules is refused with a warning (a refused tween keeps running on its own). Steps looping
+// forever play once; a step whose link dies is dropped and the rest goes on. Callbacks at a
+// time run when the play head passes it, either way; Linear is the default ease of its time.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -41,7 +41,10 @@ struct TweenPlace {
 };
 
 enum class LinkKind : uint8_t { None, SceneObject, Component };
-enum class PendingMove : uint8_t { None, Complete, CompleteAndKill, Restart, RestartNoDelay, Rewind, RewindNoDelay, Goto, GotoAndPlay };
+// A control called from inside the tween's own pass, carried out when the pass is over.
+enum class PendingMove : uint8_t {
+    None, Complete, CompleteAndKill, Restart, RestartNoDelay, Rewind, RewindNoDelay, Goto, GotoAndPlay
+};
 
 struct TweenCore {
     bool isSequence = false;

@@ -397,7 +397,8 @@ TEST_F(RoutineTest, RoutineStartedByARoutineWaitsForTheNextPass) {
     StartRoutine(h, Outer(h, &ev));
     const int f = Time::frameCount();
     Step(2);
-    EXPECT_EQ(ev, (std::vector<std::string>{fmt::format("inner-start@{}", f + 1), fmt::format("inner-next@{}", f + 2)}));
+    EXPECT_EQ(ev, (std::vector<std::string>{fmt::format("inner-start@{}", f + 1),
+                                            fmt::format("inner-next@{}", f + 2)}));
 }
 
 // ---- Delayed calls -------------------------------------------------------------------------

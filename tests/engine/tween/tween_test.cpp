@@ -109,7 +109,8 @@ TEST_P(TweenEndTest, EndsExactlyOnTheFrameThatCrossesItsDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, TweenEndTest,
-                         ::testing::Values(EndCase{"point_two", 0.2f, false, 12}, EndCase{"one_second", 1.0f, false, 60},
+                         ::testing::Values(EndCase{"point_two", 0.2f, false, 12},
+                                           EndCase{"one_second", 1.0f, false, 60},
                                            EndCase{"a_quarter", 0.25f, false, 15},
                                            EndCase{"between_frames_rounds_up", 0.21f, false, 13},
                                            EndCase{"zero_length_next_frame", 0, false, 1},
@@ -120,6 +121,27 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     To([this] { return v; }, [this](float x) { v = x; }, 1.0f, 0.2f);
     Step(6);
     EXPECT_NEAR(v, 0.75f, 1e-5f);
+}
+
+TEST_F(TweenTest, VectorAndColourValuesAndRelativeEnds) {
+    Vec2 p{1, 1};
+    Color c{1, 1, 1, 1};
+    Vec3 q{0, 10, 0};
+    auto* owner = Make("owner")->AddComponent<Runner>();
+    To([&] { return p; }, [&](Vec2 x) { p = x; }, Vec2(3, -1), 0.2f).SetEase(Ease::Linear);
+    To([&] { return c; }, [&](Color x) { c = x; }, Color(1, 1, 1, 0.6f), 0.2f).SetEase(Ease::Linear).SetTarget(owner);
+    To([&] { return q; }, [&](Vec3 x) { q = x; }, Vec3(0, -4, 0), 0.2f).SetRelative();
+    Step(6);
+    EXPECT_NEAR(p.x, 2, 1e-5f);
+    EXPECT_NEAR(p.y, 0, 1e-5f);
+    EXPECT_NEAR(c.a, 0.8f, 1e-5f);
+    EXPECT_EQ(c.r, 1.0f);
+    EXPECT_TRUE(IsTweening(owner));
+    EXPECT_FALSE(IsTweening(owner->sceneObject()));  // the colour targets the component only
+    Step(6);
+    EXPECT_EQ(p, Vec2(3, -1));
+    EXPECT_EQ(c, Color(1, 1, 1, 0.6f));
+    EXPECT_EQ(q, Vec3(0, 6, 0));
 }
 
 // ---- Clocks ---------------------------------------------------------------------------------
