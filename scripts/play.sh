@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 4)
-cmake --preset release -DBISTRO_TESTS=OFF -DBISTRO_BENCH=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target bistro
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

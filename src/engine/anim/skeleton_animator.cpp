@@ -12,35 +12,9 @@ SkeletonAnimator::SkeletonAnimator() {
     autoUpdate = false;
 }
 
-SortKey SkeletonAnimator::renderSortKey() const {
-    SortKey key;
-    key.layer = Application::Current().renderer().SortingLayerIndex(sortingLayerName);
-    key.order = sortingOrder;
-    key.depth = transform().position().z;
-    return key;
-}
-
 void SkeletonAnimator::EmitDraw(DrawList& out, const RenderContext& ctx) {
-    if (!rendererEnabled || !skeletonData()) return;
     Follow();
-    EmitSkeleton(out, ctx, transform().LocalToWorld(), 1.0f / skeletonData()->pixelsPerUnit, Color::White(),
-                 MaterialLook::Normal, sceneObject()->GetInstanceID());
-}
-
-int SkeletonAnimator::renderSourceId() const { return sceneObject()->GetInstanceID(); }
-
-void SkeletonAnimator::Awake() {
-    if (skeletonData()) Initialize(false);
-}
-
-void SkeletonAnimator::OnEnable() {
-    Application::Current().renderer().Register(this);
-    registered_ = true;
-}
-
-void SkeletonAnimator::OnDisable() {
-    if (registered_) Application::Current().renderer().Unregister(this);
-    registered_ = false;
+    SkeletonAnimation::EmitDraw(out, ctx);
 }
 
 void SkeletonAnimator::LateUpdate() { Follow(); }
@@ -75,6 +49,5 @@ void SkeletonAnimator::Follow() {
     }
 }
 
-std::string SkeletonAnimator::skeletonOwnerName() const { return sceneObject() ? sceneObject()->name() : "?"; }
 
 }  // namespace engine

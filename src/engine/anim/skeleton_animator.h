@@ -6,35 +6,22 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/anim/skeleton_player.h"
-#include "engine/core/component.h"
-#include "engine/ui/renderer.h"
+#include "engine/anim/skeleton_animation.h"
 
 namespace engine {
 
-class SkeletonAnimator : public Component, public RenderItem, public SkeletonPlayer {
+class SkeletonAnimator : public SkeletonAnimation {
 public:
     SkeletonAnimator();
 
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
-    bool rendererEnabled = true;
-
-    SortKey renderSortKey() const override;
     void EmitDraw(DrawList& out, const RenderContext& ctx) override;
-    int renderSourceId() const override;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void LateUpdate() override;
-    std::string skeletonOwnerName() const override;
 
 private:
     void Follow();
 
-    bool registered_ = false;
     uint32_t followedSerial_ = 0;
     std::string followedClip_;
     bool following_ = false;

@@ -112,8 +112,7 @@ SkeletonDataParse ParseSkeletonData(std::string_view text, const std::string& fi
     SkeletonDataParse result;
     JsonFields f(file);
     json root;
-    if (!f.Parse(text, root) || !root.is_object()) {
-        if (f.errors().empty()) f.Error("(top)", "expected an object");
+    if (!f.ParseObject(text, root)) {
         result.errors = f.TakeErrors();
         return result;
     }

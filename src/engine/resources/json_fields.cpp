@@ -64,6 +64,13 @@ bool JsonFields::Parse(std::string_view text, json& out) {
     }
 }
 
+bool JsonFields::ParseObject(std::string_view text, json& out, const char* expected) {
+    if (!Parse(text, out)) return false;
+    if (out.is_object()) return true;
+    Error("(top)", fmt::format("expected {}", expected));
+    return false;
+}
+
 bool JsonFields::Float(const json& obj, const char* key, const std::string& at, float& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return false;

@@ -25,6 +25,8 @@ public:
 
     // Parses the whole text; on a syntax error records it (with line and column) and answers false.
     bool Parse(std::string_view text, nlohmann::json& out);
+    // Parse, and the top must be an object; otherwise an error naming what was expected.
+    bool ParseObject(std::string_view text, nlohmann::json& out, const char* expected = "an object");
 
     // Optional fields: a missing key keeps out unchanged and is no error; a present key of the wrong
     // kind is an error and also keeps out. Each answers whether it stored a value.

@@ -43,8 +43,7 @@ MaterialParse ParseMaterial(std::string_view text, const std::string& file, cons
     MaterialParse result;
     JsonFields f(file);
     json root;
-    if (!f.Parse(text, root) || !root.is_object()) {
-        if (f.errors().empty()) f.Error("(top)", "expected an object");
+    if (!f.ParseObject(text, root)) {
         result.errors = f.TakeErrors();
         return result;
     }

@@ -27,12 +27,7 @@ SpritePackParse ParseSpritePack(std::string_view text, const std::string& file, 
     SpritePackParse result;
     JsonFields f(file);
     json root;
-    if (!f.Parse(text, root)) {
-        result.errors = f.TakeErrors();
-        return result;
-    }
-    if (!root.is_object()) {
-        f.Error("(top)", "expected an object with a \"sprites\" array");
+    if (!f.ParseObject(text, root, "an object with a \"sprites\" array")) {
         result.errors = f.TakeErrors();
         return result;
     }

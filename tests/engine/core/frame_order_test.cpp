@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -51,6 +53,32 @@ TEST_F(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
                                           "animate", "LateUpdate", "late", "draw", "end", "sweep"};
     EXPECT_EQ(order, second);
     EXPECT_EQ(posted, 1);
+    g_order = nullptr;
+}
+
+Routine EveryFrame(std::vector<std::string>* order) {
+    while (true) {
+        co_await NextFrame();
+        order->push_back("routine");
+        co_await EndOfFrame();
+        order->push_back("endOfFrameRoutine");
+    }
+}
+
+TEST_F(FrameOrderTest, RoutinesResumeBeforeTweensAndEndOfFrameWaitsAfterDrawing) {
+    std::vector<std::string> order;
+    g_order = &order;
+    auto* owner = Make("o")->AddComponent<Phases>();
+    StartRoutine(owner, EveryFrame(&order));
+    float value = 0;
+    To([&] { return value; }, [&](float v) { value = v; order.push_back("tween"); }, 1.0f, 10.0f);
+    app().AddPhaseHook(FramePhase::Draw, [&] { order.push_back("draw"); });
+    Step();
+    order.clear();
+    Step();
+    const std::vector<std::string> expected{"FixedUpdate", "Update", "routine", "tween", "LateUpdate", "draw",
+                                            "endOfFrameRoutine"};
+    EXPECT_EQ(order, expected);
     g_order = nullptr;
 }
 
