@@ -35,6 +35,9 @@ class Settings;
 struct AppConfig {
     std::string dataDir;      // the player's data folder; empty: $XDG_DATA_HOME/bistro
     std::string resourceDir;  // root of resources/; empty: BISTRO_RESOURCE_DIR or the source tree's
+    // Further roots searched after resourceDir, in order, for what it lacks; the build's generated
+    // resources (sounds made at build time) are always searched last.
+    std::vector<std::string> extraResourceDirs;
     bool seeded = false;
     uint64_t seed = 0;
     float fixedDeltaTime = 1.0f / 60.0f;

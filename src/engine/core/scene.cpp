@@ -120,6 +120,8 @@ void SceneManager::DoLoad(int buildIndex) {
     for (auto& r : roots)
         if (r) DestroyImmediate(r.get());
     active_ = std::make_unique<Scene>(buildIndex, entry.name);
+    auto loading = loadingListeners_;
+    for (auto& [token, fn] : loading) fn(buildIndex);
     app_.BeginBuild();
     entry.builder();
     app_.EndBuild();
@@ -200,6 +202,16 @@ int SceneManager::AddSceneLoadedListener(std::function<void(int)> fn) {
 
 void SceneManager::RemoveSceneLoadedListener(int token) {
     std::erase_if(loadedListeners_, [&](const auto& p) { return p.first == token; });
+}
+
+int SceneManager::AddSceneLoadingListener(std::function<void(int)> fn) {
+    int token = nextToken_++;
+    loadingListeners_.emplace_back(token, std::move(fn));
+    return token;
+}
+
+void SceneManager::RemoveSceneLoadingListener(int token) {
+    std::erase_if(loadingListeners_, [&](const auto& p) { return p.first == token; });
 }
 
 }  // namespace engine

@@ -70,6 +70,10 @@ public:
     // Called after each scene change with the new build index, after the builder ran.
     int AddSceneLoadedListener(std::function<void(int)> fn);
     void RemoveSceneLoadedListener(int token);
+    // Called at each scene change with the new build index once the old scene's objects are gone,
+    // before the builder runs: for what the new scene's objects need while they are built.
+    int AddSceneLoadingListener(std::function<void(int)> fn);
+    void RemoveSceneLoadingListener(int token);
 
     // For the application's frame.
     void CarryOutPendingChange();
@@ -95,6 +99,7 @@ private:
     std::shared_ptr<AsyncOperation> async_;
     int asyncFrames_ = 0;
     std::vector<std::pair<int, std::function<void(int)>>> loadedListeners_;
+    std::vector<std::pair<int, std::function<void(int)>>> loadingListeners_;
     int nextToken_ = 1;
 };
 

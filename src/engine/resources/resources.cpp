@@ -46,7 +46,16 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-Resources::Resources(Application& app) : app_(app) {}
+Resources::Resources(Application& app) : app_(app) {
+    roots_.push_back(app.resourceDir());
+    auto add = [&](const std::string& dir) {
+        if (!dir.empty() && std::find(roots_.begin(), roots_.end(), dir) == roots_.end()) roots_.push_back(dir);
+    };
+    for (const auto& dir : app.config().extraResourceDirs) add(dir);
+#ifdef BISTRO_GENERATED_RESOURCE_DIR
+    add(BISTRO_GENERATED_RESOURCE_DIR);
+#endif
+}
 Resources::~Resources() = default;
 
 Resources& Resources::Current() { return Application::Current().resources(); }
@@ -62,6 +71,18 @@ std::string Resources::FullPath(std::string_view relative) const {
         start = slash + 1;
     }
     return app_.resourceDir() + "/" + std::string(relative);
+}
+
+std::string Resources::Locate(std::string_view relative) const {
+    std::string main = FullPath(relative);
+    if (main.empty()) return {};
+    std::error_code ec;
+    if (fs::exists(main, ec)) return main;
+    for (std::size_t i = 1; i < roots_.size(); ++i) {
+        std::string other = roots_[i] + "/" + std::string(relative);
+        if (fs::exists(other, ec)) return other;
+    }
+    return main;
 }
 
 bool Resources::ReadFile(const std::string& file, std::string& out) const {
@@ -80,20 +101,18 @@ void Resources::Report(std::vector<std::string> errors) {
 // --- Texts ---
 
 std::string Resources::LoadText(const std::string& path) {
-    std::string base = FullPath(path);
     std::string text;
-    if (!base.empty())
+    if (!FullPath(path).empty())
         for (const char* ext : {".json", ".txt", ".bytes"})
-            if (ReadFile(base + ext, text)) return text;
+            if (ReadFile(Locate(path + ext), text)) return text;
     Log::Debug("resource text {} not found", path);
     return {};
 }
 
 bool Resources::TextExists(const std::string& path) const {
-    std::string base = FullPath(path);
-    if (base.empty()) return false;
+    if (FullPath(path).empty()) return false;
     for (const char* ext : {".json", ".txt", ".bytes"})
-        if (IsFile(base + ext)) return true;
+        if (IsFile(Locate(path + ext))) return true;
     return false;
 }
 
@@ -186,9 +205,10 @@ SpritePackPtr Resources::LoadSpritePack(const std::string& packPath) {
 SpritePackPtr Resources::FindPack(const std::string& packPath) {
     lastErrors_.clear();
     if (auto it = packs_.find(packPath); it != packs_.end()) return it->second;
-    std::string base = FullPath("sprites/" + packPath);
+    std::string json = Locate("sprites/" + packPath + ".json");
     std::string text;
-    if (base.empty() || !ReadFile(base + ".json", text)) return nullptr;
+    if (json.empty() || !ReadFile(json, text)) return nullptr;
+    const std::string base = json.substr(0, json.size() - 5);  // its pictures lie beside it
     SpritePackParse parsed = ParseSpritePack(text, "sprites/" + packPath + ".json", packPath);
     Report(std::move(parsed.errors));
     if (!parsed.pack) return nullptr;
@@ -226,15 +246,15 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
         if (SpritePackPtr pack = FindPack(path.substr(0, slash)))
             if (SpritePtr s = pack->Find(std::string_view(path).substr(slash + 1))) return s;
     }
-    std::string base = FullPath("sprites/" + path);
-    if (!base.empty() && IsFile(base + ".png")) return LoosePicture(path, base + ".png");
+    std::string png = Locate("sprites/" + path + ".png");
+    if (!png.empty() && IsFile(png)) return LoosePicture(path, png);
     Log::Debug("sprite {} not found", path);
     return nullptr;
 }
 
 std::vector<SpritePtr> Resources::LoadAllSprites(const std::string& packOrFolder) {
     std::vector<SpritePtr> out;
-    std::string base = FullPath("sprites/" + packOrFolder);
+    std::string base = Locate("sprites/" + packOrFolder);
     if (base.empty()) {
         Log::Debug("sprite folder {} not found", packOrFolder);
         return out;
@@ -255,7 +275,7 @@ std::vector<SpritePtr> Resources::LoadAllSprites(const std::string& packOrFolder
         for (const auto& entry : fs::directory_iterator(base, ec))
             if (entry.is_regular_file(ec)) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
-        const bool isPack = !listed.empty() || IsFile(base + ".json");
+        const bool isPack = !listed.empty() || IsFile(Locate("sprites/" + packOrFolder + ".json"));
         if (!isPack) {
             // A plain folder: the packs it holds first.
             for (const auto& f : files)
@@ -283,15 +303,16 @@ std::vector<SpritePtr> Resources::LoadAllSprites(const std::string& packOrFolder
 SkeletonDataPtr Resources::LoadSkeletonData(const std::string& path) {
     lastErrors_.clear();
     if (auto it = skeletons_.find(path); it != skeletons_.end()) return it->second;
-    std::string base = FullPath("skeleton/" + path);
+    std::string json = Locate("skeleton/" + path + ".json");
     std::string text;
-    if (base.empty() || !ReadFile(base + ".json", text)) {
+    if (json.empty() || !ReadFile(json, text)) {
         Log::Debug("skeleton data {} not found", path);
         return nullptr;
     }
     SkeletonDataParse parsed = ParseSkeletonData(text, "skeleton/" + path + ".json", path);
     Report(std::move(parsed.errors));
     if (!parsed.data) return nullptr;
+    const std::string base = json.substr(0, json.size() - 5);  // its skins' pictures lie beside it
     for (auto& skin : parsed.data->skins) {
         std::string png = base + "/" + skin.name + ".png";
         if (IsFile(png)) {
@@ -308,13 +329,13 @@ SkeletonDataPtr Resources::LoadSkeletonData(const std::string& path) {
 AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
     lastErrors_.clear();
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    std::string base = FullPath("sounds/" + path);
     std::string file;
-    for (const char* ext : {".wav", ".ogg"})
-        if (!base.empty() && IsFile(base + ext)) {
-            file = base + ext;
-            break;
-        }
+    if (!FullPath("sounds/" + path).empty())
+        for (const char* ext : {".wav", ".ogg"})
+            if (std::string f = Locate("sounds/" + path + ext); IsFile(f)) {
+                file = f;
+                break;
+            }
     if (file.empty()) {
         Log::Debug("sound clip {} not found", path);
         return nullptr;
@@ -338,9 +359,9 @@ AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
 MaterialPtr Resources::LoadMaterial(const std::string& path) {
     lastErrors_.clear();
     if (auto it = materials_.find(path); it != materials_.end()) return it->second;
-    std::string base = FullPath("materials/" + path);
+    std::string json = Locate("materials/" + path + ".json");
     std::string text;
-    if (base.empty() || !ReadFile(base + ".json", text)) {
+    if (json.empty() || !ReadFile(json, text)) {
         Log::Debug("material {} not found", path);
         return nullptr;
     }

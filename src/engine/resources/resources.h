@@ -3,7 +3,12 @@
 // is cached by path and shared; UnloadUnused drops what nobody holds any more. A missing path
 // answers empty or null and writes a debug line naming it.
 //
-// Where each kind lives below the resources folder:
+// Files are searched in the resources folder first, then in the further roots of
+// AppConfig::extraResourceDirs, then in the build's generated resources (the sounds made at build
+// time); the first root that has a file (or a sprite folder) serves it, and a pack's or skeleton's
+// pictures are read from the root its JSON file came from.
+//
+// Where each kind lives below a root:
 //   texts          <path>.json, <path>.txt or <path>.bytes
 //   sprite packs   sprites/<pack>.json; a real picture sprites/<pack>/<sprite>.png replaces the
 //                  described placeholder; loose pictures sprites/<path>.png
@@ -101,6 +106,11 @@ public:
     // Absolute path below the resources folder; empty for a path that is empty, absolute or climbs
     // out with "..".
     std::string FullPath(std::string_view relative) const;
+    // The file or folder of that relative path in the first root that has it; FullPath when none
+    // has it (so messages name the resources folder); empty for a bad path.
+    std::string Locate(std::string_view relative) const;
+    // The roots searched, in order.
+    const std::vector<std::string>& roots() const { return roots_; }
 
 private:
     bool ReadFile(const std::string& file, std::string& out) const;
@@ -109,6 +119,7 @@ private:
     SpritePtr LoosePicture(const std::string& path, const std::string& file);
 
     Application& app_;
+    std::vector<std::string> roots_;
     std::map<std::string, SpritePackPtr> packs_;
     std::map<std::string, SpritePtr> loose_;
     std::map<std::string, SkeletonDataPtr> skeletons_;

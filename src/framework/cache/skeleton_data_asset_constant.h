@@ -1,0 +1,23 @@
+// The skeleton-data assets the skeleton cache loads, by asset name and resource path.
+#pragma once
+
+#include <string>
+
+namespace bistro {
+
+struct SkeletonDataAssetConstant {
+    static inline const std::string ASSET_CUSTOMER = "Customer";
+    static inline const std::string ASSET_CUSTOMER_PATH = "UI/Role/Customers/Customer/Customer_SkeletonData";
+    static inline const std::string ASSET_CHEF = "Chef";
+    static inline const std::string ASSET_Chef_PATH = "UI/Chef/ChiChef/ChiChefPack_SkeletonData";
+    static inline const std::string ASSET_BROTHER = "Brother";
+    static inline const std::string ASSET_BROTHER_PATH = "UI/Chef/Brother/BrotherPack_SkeletonData";
+    static inline const std::string ASSET_PUDDING_1 = "Pudding_1";
+    static inline const std::string ASSET_PUDDING_1_PATH = "UI/Pass/MainMenuPack/MainMenuPudding/MainMenuPudding_SkeletonData";
+    static inline const std::string ASSET_PUDDING_2 = "Pudding_2";
+    static inline const std::string ASSET_PUDDING_2_PATH = "UI/Pass/MainMenuPack/MainMenuPudding/MainMenuPudding_2_SkeletonData";
+    static inline const std::string ASSET_PUDDING_3 = "Pudding_3";
+    static inline const std::string ASSET_PUDDING_3_PATH = "UI/Pass/MainMenuPack/MainMenuPudding/MainMenuPudding_3_SkeletonData";
+};
+
+}  // namespace bistro

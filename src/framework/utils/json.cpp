@@ -1,0 +1,49 @@
+#include "framework/utils/json.h"
+
+#include <fmt/format.h>
+
+#include "framework/utils/number_text.h"
+
+namespace bistro {
+
+std::string JsonText::Form(const Json& value, std::string_view field) {
+    switch (value.type()) {
+        case Json::value_t::string: return value.get_ref<const std::string&>();
+        case Json::value_t::boolean: return value.get<bool>() ? "True" : "False";
+        case Json::value_t::number_integer: return fmt::format("{}", value.get<int64_t>());
+        case Json::value_t::number_unsigned: return fmt::format("{}", value.get<uint64_t>());
+        case Json::value_t::number_float: return NumberText::Format(value.get<double>());
+        case Json::value_t::null: ThrowNull(field);
+        default: return value.dump();
+    }
+}
+
+const Json* JsonText::Find(const Json& obj, std::string_view key) {
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(std::string(key));
+    return it == obj.end() ? nullptr : &*it;
+}
+
+const Json& JsonText::At(const Json& obj, std::string_view key) {
+    const Json* v = Find(obj, key);
+    if (!v) ThrowMissing(key);
+    return *v;
+}
+
+void JsonText::ThrowMissing(std::string_view key) {
+    throw JsonKeyNotFoundError(std::string(key), fmt::format("key '{}' not found", key));
+}
+
+void JsonText::ThrowNamedMissing(std::string_view key) {
+    throw JsonKeyNotFoundError(std::string(key), fmt::format("{} not found in dataJsonObject", key));
+}
+
+void JsonText::ThrowNull(std::string_view key) {
+    throw JsonNullValueError(std::string(key), fmt::format("'{}' is null", key));
+}
+
+void JsonText::ThrowParse(std::string_view key, const std::string& text, const char* wanted) {
+    throw JsonParseError(std::string(key), fmt::format("'{}': \"{}\" is not {}", key, text, wanted));
+}
+
+}  // namespace bistro

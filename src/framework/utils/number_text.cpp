@@ -1,0 +1,68 @@
+#include "framework/utils/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace bistro {
+
+namespace {
+
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    text = NumberText::TrimAscii(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        // "+-5" is not a number.
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::optional<T> ParseReal(std::string_view text) {
+    text = NumberText::TrimAscii(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string_view NumberText::TrimAscii(std::string_view text) {
+    while (!text.empty() && IsAsciiSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsAsciiSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int32_t> NumberText::ParseInt32(std::string_view text) { return ParseWhole<int32_t>(text); }
+std::optional<int64_t> NumberText::ParseInt64(std::string_view text) { return ParseWhole<int64_t>(text); }
+
+std::optional<uint8_t> NumberText::ParseByte(std::string_view text) {
+    auto v = ParseWhole<int32_t>(text);
+    if (!v || *v < 0 || *v > 255) return std::nullopt;
+    return static_cast<uint8_t>(*v);
+}
+
+std::optional<float> NumberText::ParseFloat(std::string_view text) { return ParseReal<float>(text); }
+std::optional<double> NumberText::ParseDouble(std::string_view text) { return ParseReal<double>(text); }
+
+std::string NumberText::Format(double value) { return fmt::format("{}", value); }
+std::string NumberText::Format(float value) { return fmt::format("{}", value); }
+
+}  // namespace bistro

@@ -1,0 +1,102 @@
+#include "shell/config/common_loader.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "framework/utils/my_json_utils.h"
+#include "framework/utils/number_text.h"
+
+namespace bistro {
+
+namespace {
+
+const Json& NullJson() {
+    static const Json none;
+    return none;
+}
+
+}  // namespace
+
+CommonLoader::CommonLoader(std::string path) : filePath(std::move(path)) {
+    const std::size_t slash = filePath.rfind('/');
+    fileName = slash == std::string::npos ? filePath : filePath.substr(slash + 1);
+}
+
+bool CommonLoader::CheckGameData(const std::vector<const GameRecordData*>&) { return true; }
+
+std::string CommonLoader::LoaderFile() const { return engine::Resources::Current().LoadText(filePath); }
+
+bool CommonLoader::LoaderData() {
+    std::string text;
+    if (engine::Resources::Current().TextExists(filePath))
+        text = LoaderFile();
+    else
+        engine::Log::Error("json 文件不存在 ，错误的 fileName = {}", filePath);
+    if (text.empty()) return false;
+
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const std::exception& e) {
+        TableLoadError error = TableLoadError::From(e);
+        error.SetTable(fileName, filePath);
+        throw error;
+    }
+    const Json* data = JsonText::Find(root, "data");
+    if (!data || !data->is_object()) data = &NullJson();
+    try {
+        ChangeGameRecordData(*data);
+    } catch (const std::exception& e) {
+        TableLoadError error = TableLoadError::From(e);
+        error.SetTable(fileName, filePath);
+        throw error;
+    }
+    return true;
+}
+
+const Json& CommonLoader::GetJsonConfigData(const Json& object, const std::string& sectionName) {
+    try {
+        const Json& section = JsonText::At(object, sectionName);
+        if (!section.is_object()) return NullJson();
+        const Json& records = JsonText::At(section, "configData");
+        return records.is_object() ? records : NullJson();
+    } catch (const std::exception& e) {
+        TableLoadError error = TableLoadError::From(e);
+        error.SetRecord(sectionName, {});
+        throw error;
+    }
+}
+
+int CommonLoader::readStringFormatInt(const Json& object, const std::string& key) {
+    const std::string text = MyJsonUtils::readString(object, key);
+    if (NumberText::TrimAscii(text).empty()) return 0;
+    auto value = NumberText::ParseInt32(text);
+    if (!value) JsonText::ThrowParse(key, text, "a 32-bit whole number");
+    return *value;
+}
+
+float CommonLoader::readStringFormatFloat(const Json& object, const std::string& key) {
+    const std::string text = MyJsonUtils::readString(object, key);
+    if (NumberText::TrimAscii(text).empty()) return 0;
+    auto value = NumberText::ParseFloat(text);
+    if (!value) JsonText::ThrowParse(key, text, "a number");
+    return *value;
+}
+
+void CommonLoader::ForEachRecord(const Json& records, const std::string& section, const RecordReader& read) {
+    if (!records.is_object()) return;
+    for (const auto& item : records.items()) {
+        try {
+            read(item.key(), item.value());
+        } catch (const std::exception& e) {
+            TableLoadError error = TableLoadError::From(e);
+            error.SetRecord(section, item.key());
+            throw error;
+        }
+    }
+}
+
+void CommonLoader::ForEachSectionRecord(const Json& data, const std::string& section, const RecordReader& read) {
+    ForEachRecord(GetJsonConfigData(data, section), section, read);
+}
+
+}  // namespace bistro

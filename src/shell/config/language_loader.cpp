@@ -1,0 +1,44 @@
+#include "shell/config/language_loader.h"
+
+#include "engine/text/utf8.h"
+#include "framework/utils/my_json_utils.h"
+#include "shell/config/table_loader.h"
+#include "shell/game_manager.h"
+
+namespace bistro {
+
+LanguageLoader::LanguageLoader() : CommonLoader(TableLoader::Table_Language) {}
+
+void LanguageLoader::ChangeGameRecordData(const Json& data) {
+    _multiLanguageData.clear();
+    ForEachRecord(data, {}, [this](const std::string& id, const Json& entry) {
+        MultiLanguageData record;
+        record.refId = id;
+        for (LanguageType language : AllLanguageTypes())
+            record.languageDataDic[language] = GetLanguageText(entry, LanguageCultureCode(language));
+        _multiLanguageData.insert_or_assign(id, std::move(record));
+    });
+}
+
+std::string LanguageLoader::GetContentText(const std::string& id) const {
+    return GetContentText(id, GameManager::CurrentLanguage());
+}
+
+std::string LanguageLoader::GetContentText(const std::string& id, LanguageType language) const {
+    auto found = _multiLanguageData.find(id);
+    if (found == _multiLanguageData.end()) return {};
+    auto text = found->second.languageDataDic.find(language);
+    return text == found->second.languageDataDic.end() ? std::string() : text->second;
+}
+
+MultiLanguageData LanguageLoader::GetMultiLanguageData(const std::string& id) const {
+    auto found = _multiLanguageData.find(id);
+    return found == _multiLanguageData.end() ? MultiLanguageData{} : found->second;
+}
+
+std::string LanguageLoader::GetLanguageText(const Json& entry, const std::string& code) {
+    if (!MyJsonUtils::isContainsKey(entry, code)) return {};
+    return engine::TrimUnicodeSpace(MyJsonUtils::readString(entry, code));
+}
+
+}  // namespace bistro
