@@ -16,17 +16,7 @@ LanguageType GameManager::CurrentLanguage() {
 void GameManager::Awake() {
     if (instance && instance.get() != this) {
         engine::Log::Debug("A second GameManager on \"{}\" destroys itself", sceneObject()->name());
-        engine::Application& app = engine::Application::Current();
-        if (app.inFrame()) {
-            engine::Destroy(sceneObject());
-        } else {
-            // Outside a frame a destroy happens at once, which would free this component while
-            // the engine is still adding it; the object goes at the start of the next frame.
-            engine::Ref<engine::SceneObject> self = sceneObject();
-            app.Post([self] {
-                if (self) engine::Destroy(self.get());
-            });
-        }
+        engine::Destroy(sceneObject());
         return;
     }
     instance = this;

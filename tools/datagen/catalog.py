@@ -325,16 +325,16 @@ CHEFS = [
     (2, 1, LEVEL_UNLOCK, 0, 101, (0, 0, 5), "Lulu", "露露"),
     (3, 1, LEVEL_UNLOCK, 0, 102, (0, 10, 0), "Bruno", "布鲁诺"),
     (4, 2, LEVEL_UNLOCK, 0, 113, (10, 0, 0), "Auntie Mei", "梅姨"),
-    (5, 2, GOLD, 3000, 0, (0, 0, 10), "Kenji", "健二"),
-    (6, 3, GOLD, 6000, 0, (0, 15, 0), "Rosa", "罗莎"),
-    (7, 3, GOLD, 9000, 0, (15, 0, 0), "Old Wang", "老王"),
-    (8, 4, GOLD, 16000, 0, (0, 0, 15), "Pierre", "皮埃尔"),
+    (5, 2, GOLD, 2500, 0, (0, 0, 10), "Kenji", "健二"),
+    (6, 3, GOLD, 5000, 0, (0, 15, 0), "Rosa", "罗莎"),
+    (7, 3, GOLD, 8000, 0, (15, 0, 0), "Old Wang", "老王"),
+    (8, 4, GOLD, 12000, 0, (0, 0, 15), "Pierre", "皮埃尔"),
     # The beach festival's finale gives her; the level is shown to players as month 5, day 15.
     (9, 3, LEVEL_UNLOCK, 0, 515, (12, 0, 0), "Coral", "珊瑚"),
-    (10, 4, GOLD, 20000, 0, (0, 20, 0), "Captain Salt", "盐巴船长"),
-    (11, 5, GOLD, 30000, 0, (20, 0, 0), "Yuki", "雪乃"),
+    (10, 4, GOLD, 15000, 0, (0, 20, 0), "Captain Salt", "盐巴船长"),
+    (11, 5, GOLD, 22000, 0, (20, 0, 0), "Yuki", "雪乃"),
     (12, 4, INVITE, 0, 0, (0, 0, 10), "Sunny", "阳阳"),
-    (13, 6, GOLD, 50000, 0, (25, 0, 0), "Grand Chef Zappz", "Zappz大主厨"),
+    (13, 6, GOLD, 35000, 0, (25, 0, 0), "Grand Chef Zappz", "Zappz大主厨"),
 ]
 CHEF_INFO = {c[0]: c for c in CHEFS}
 

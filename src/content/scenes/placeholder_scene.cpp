@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sprite.h"
@@ -14,6 +15,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_constant.h"
+#include "framework/audio/game_audio_manager.h"
+#include "framework/cache/sub_sprite_manager.h"
+#include "framework/popup/pop_up_window.h"
+#include "shell/config/game_data_manager.h"
+#include "shell/config/language_loader.h"
 
 namespace {
 
@@ -67,9 +74,40 @@ engine::Text* UiText(const std::string& name, SceneObject* parent, Vec2 size, Ve
     return label;
 }
 
+// What the start-up will provide before the box can speak: the language table, the font pack's word
+// pictures and a sound manager that knows "Button". Only what is missing is made.
+void StandInForTheStartUp() {
+    bistro::GameDataManager& tables = bistro::GameDataManager::GetInstance();
+    if (!tables.HasLoader(bistro::LanguageLoader::File_Name)) {
+        auto language = std::make_shared<bistro::LanguageLoader>();
+        language->LoaderData();
+        bistro::LoaderMap loaders;
+        loaders[bistro::LanguageLoader::File_Name] = language;
+        tables.RegisterLoader(std::move(loaders));
+    }
+    bistro::SubSpriteManager* sprites = bistro::SubSpriteManager::GetInstance();
+    sprites->LoadCommonResources();
+    sprites->AddCommonResouces();
+    if (!bistro::GameAudioManager::instance) SceneObject::Create("GameAudioManager")->AddComponent<bistro::GameAudioManager>();
+}
+
+// The message box on a tap of the notice button: the question the platform's back key asks.
+void ShowNotice() {
+    if (bistro::GameAudioManager* audio = bistro::GameAudioManager::instance.get()) {
+        // The title scene registers no sounds of its own.
+        if (audio->spawnPool && !audio->spawnPool->HasTemplate(bistro::AudioConstant::Button))
+            audio->AddAudioPrefab(bistro::AudioConstant::Button_Path, 0, true, 2, 30, 5, -1);
+        audio->PlaySFX(bistro::AudioConstant::Button);
+    }
+    if (bistro::PopUpWindow* box = bistro::PopUpWindow::GetInstance())
+        box->ShowConfirmOrCancelWindow("Quit_Tip", [] { engine::Application::Current().Quit(); });
+}
+
 }  // namespace
 
 void BuildPlaceholderScene() {
+    StandInForTheStartUp();
+
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
@@ -111,4 +149,10 @@ void BuildPlaceholderScene() {
         engine::Log::Debug("placeholder title: start pressed");
         if (labelRef) labelRef->text = "Soon";
     });
+
+    engine::RectTransform* noticeRect = UiRect("NoticeButton", canvasObj, {150, 150}, {400, -730});
+    SceneObject* noticeObj = noticeRect->sceneObject();
+    noticeObj->AddComponent<engine::Image>()->sprite =
+        MakeSprite("NoticeFace", {150, 150}, SpriteShape::Circle, {1.0f, 0.84f, 0.36f, 1}, kDark, "!");
+    noticeObj->AddComponent<engine::Button>()->onClick.AddListener(ShowNotice);
 }

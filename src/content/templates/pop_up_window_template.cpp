@@ -51,7 +51,7 @@ SceneObject* MakeButton(const std::string& name, SceneObject* parent, Vec2 posit
     img->type = engine::ImageType::Sliced;
     obj->AddComponent<engine::Button>();
     SceneObject* label = SceneObject::Create("TextImage", obj);
-    Rect(label, {120, 90}, {0, 4});
+    Rect(label, {220, 220}, {0, 4});
     Picture(label, mark);
     return obj;
 }
@@ -92,7 +92,7 @@ SceneObject* BuildPopUpWindow(SceneObject* parent) {
     face->type = engine::ImageType::Sliced;
 
     SceneObject* title = SceneObject::Create("TextImg", panel);
-    Rect(title, {120, 90}, {0, 236});
+    Rect(title, {220, 220}, {0, 236});
     Picture(title, "TitleMark");
 
     SceneObject* textObj = SceneObject::Create("Text", panel);

@@ -212,14 +212,15 @@ void Application::QueueDestroy(SceneObject* obj, float delay) {
         for (auto& ch : o->children_) todo.push_back(ch.get());
     }
     destroyQueue_.push_back({Ref<SceneObject>(obj), {}, 0});
-    if (!inFrame_) SweepDestroyed();
+    // Outside a frame too the object waits for the next frame's end: a component that destroys its
+    // own object while it wakes inside AddComponent must still be there when AddComponent returns.
 }
 
 void Application::QueueDestroy(Component* c) {
     if (!c || c->destroying_) return;
     c->destroying_ = true;
     destroyQueue_.push_back({{}, Ref<Component>(c), 0});
-    if (!inFrame_) SweepDestroyed();
+    // As for objects, also outside a frame: swept at the next frame's end.
 }
 
 void Application::RunDestroyTimers() {

@@ -111,7 +111,7 @@ engine::AudioSource* GameAudioManager::CreatMusicObj(const std::string& path, bo
     const std::string name = clip ? clip->name : LastPart(path);
     if (!clip) engine::Log::Debug("music {} has no clip at {}; it stays silent", name, path);
     if (auto it = musicAudios.find(name); it != musicAudios.end() && it->second) {
-        engine::Log::Error("music {} is already playing from this sound manager; {} is not made again", name, path);
+        engine::Log::Error("music {} is already made by this sound manager; {} is not made again", name, path);
         return it->second.get();
     }
     engine::SceneObject* obj = engine::SceneObject::Create(name, sceneObject());

@@ -46,6 +46,20 @@ TEST_F(DestroyTest, RefReadsEmptyAfterTheFrameAndDestroyIsDeferredUntilThen) {
     EXPECT_EQ(app().scenes().FindActive("o"), nullptr);
 }
 
+TEST_F(DestroyTest, ComponentThatDestroysItsObjectWhileWakingOutsideAFrameOutlivesAddComponent) {
+    struct Duplicate : Component {
+        void Awake() override { Destroy(sceneObject()); }
+    };
+    SceneObject* o = Make("dup");
+    Ref<SceneObject> ro(o);
+    Duplicate* d = o->AddComponent<Duplicate>();
+    ASSERT_TRUE(ro);
+    EXPECT_EQ(d->sceneObject(), o);
+    EXPECT_TRUE(o->destroying());
+    Step();
+    EXPECT_FALSE(ro);
+}
+
 TEST_F(DestroyTest, ReusedSlotDoesNotReviveOldRefs) {
     Ref<SceneObject> old(Make("first"));
     DestroyImmediate(old.get());

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_query.h"
 #include "framework/audio/audio_constant.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/cache/sub_sprite_manager.h"
 #include "framework/popup/pop_up_window.h"
 #include "shell/config/game_data_manager.h"
 #include "shell/config/language_loader.h"
@@ -98,6 +99,17 @@ protected:
         audio->AddAudioPrefab(bistro::AudioConstant::Button_Path, 0, true, 2, 30, 5, -1);
         return audio;
     }
+
+    // The start-up's part: the font pack of the language into the common set, then into the scene's.
+    void LoadFontPack(bistro::LanguageType language) {
+        if (!bistro::GameManager::instance) Make("GameManager")->AddComponent<bistro::GameManager>();
+        bistro::GameManager::instance->curLanguageType = language;
+        bistro::SubSpriteManager* cache = bistro::SubSpriteManager::GetInstance();
+        cache->ResetLoadCommonResources();
+        cache->AddCommonResouces();
+    }
+
+    engine::Image* Picture(const std::string& path) { return Part(path)->GetComponent<engine::Image>(); }
 
     Trace trace;
     std::function<void()> Note(std::string what) {
@@ -328,6 +340,54 @@ TEST_F(PopUpWindowTest, TheBoxOpensWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(view->GetComponent<engine::CanvasGroup>()->alpha, 1);
     TapButton("TypeConfirm/ConfirmButton");
     EXPECT_EQ(trace, (Trace{"confirm"}));
+}
+
+struct FontImageCase {
+    const char* path;
+    const char* sprite;
+};
+
+const FontImageCase kFontImages[] = {
+    {"TextImg", "Attention_Word_Title"},
+    {"TypeConfirm/ConfirmButton/TextImage", "Attention_Word_Yes"},
+    {"TypeConfirmOrCancel/ConfirmButton/TextImage", "Attention_Word_Yes"},
+    {"TypeConfirmOrCancel/CancelButton/TextImage", "Attention_Word_No"},
+};
+
+TEST_F(PopUpWindowTest, TheFirstFrameSetsTheWordPicturesOfTheLanguageForTheBoxsLife) {
+    LoadFontPack(bistro::LanguageType::zh_CN);
+    Box()->ShowConfirmWindowWithText("Hi.");
+    Step();
+    for (const FontImageCase& c : kFontImages) {
+        engine::Image* image = Picture(c.path);
+        ASSERT_NE(image->sprite, nullptr) << c.path;
+        EXPECT_EQ(image->sprite->name, c.sprite) << c.path;
+        EXPECT_EQ(image->sprite->pack, "UI/FontPack/2") << c.path;
+        EXPECT_EQ(image->rectTransform()->sizeDelta, image->NativeSize()) << c.path;
+    }
+
+    // A later change of language leaves the box's pictures as they are.
+    LoadFontPack(bistro::LanguageType::en_US);
+    Box()->Hide();
+    Box()->ShowConfirmOrCancelWindowWithText("Again.");
+    Step();
+    for (const FontImageCase& c : kFontImages) EXPECT_EQ(Picture(c.path)->sprite->pack, "UI/FontPack/2") << c.path;
+}
+
+TEST_F(PopUpWindowTest, WithoutTheFontPackTheBoxShowsNeutralMarksUntilThePackIsThere) {
+    // The title scene's cache holds no font pack yet.
+    Box()->ShowConfirmWindowWithText("Early.");
+    Step();
+    EXPECT_EQ(Picture("TextImg")->sprite->name, "TitleMark");
+    EXPECT_EQ(Picture("TypeConfirm/ConfirmButton/TextImage")->sprite->name, "ConfirmMark");
+    EXPECT_EQ(Picture("TypeConfirmOrCancel/CancelButton/TextImage")->sprite->name, "CancelMark");
+
+    LoadFontPack(bistro::LanguageType::en_US);
+    Box()->ShowConfirmWindowWithText("Later.");
+    for (const FontImageCase& c : kFontImages) {
+        EXPECT_EQ(Picture(c.path)->sprite->name, c.sprite) << c.path;
+        EXPECT_EQ(Picture(c.path)->sprite->pack, "UI/FontPack/1") << c.path;
+    }
 }
 
 }  // namespace

@@ -192,10 +192,11 @@ TEST_F(InterfaceHelpersTest, ChildrenGoAtOnceOrAtTheEndOfTheFrame) {
     EXPECT_EQ(countInFrame, 3);
     EXPECT_EQ(later->childCount(), 0);
 
-    // Outside a frame the engine destroys at once; every child still goes.
+    // Outside a frame they go at the next frame's end; every child goes.
     SceneObject* outside = Make("Outside");
     for (int i = 0; i < 4; ++i) Make("Child", outside);
     CommonUtils::DestoryAllChild(outside, false);
+    Step();
     EXPECT_EQ(outside->childCount(), 0);
 }
 
