@@ -421,10 +421,10 @@ def build_scene(book):
 # number, owner (1 Didovaz, 2 GlutinousRice), skin, way, material, material count, gold cost,
 # buff, store price, names and lines
 SUITES = [
-    (1, 1, 1, 0, "", 0, 0, "", 0, "Classic Apron", "Didovaz's trusty apron, a little floury.",
-     "经典围裙", "Didovaz的老伙计围裙，沾着一点面粉。"),
-    (2, 2, 1, 0, "", 0, 0, "", 0, "Classic Bow Tie", "GlutinousRice's neat bow tie for a busy day.",
-     "经典领结", "糯米忙碌时的整洁领结。"),
+    (1, 1, 1, 0, "", 0, 0, "", 0, "Classic Apron", "A trusty old apron, a little floury.",
+     "经典围裙", "靠得住的老围裙，沾着一点面粉。"),
+    (2, 2, 1, 0, "", 0, 0, "", 0, "Classic Bow Tie", "A neat bow tie for a busy day.",
+     "经典领结", "忙碌日子里的整洁领结。"),
     (3, 1, 2, 2, "", 0, 6000, "1,10", 6, "Star Captain", "Invite a friend, or buy it with gold. Every dish earns 10% more.",
      "星光船长", "邀请好友或用金币购买。每道菜多赚10%金币。"),
     (4, 2, 2, 1, "item_103", 20, 5000, "2,10", 6, "Autumn Knit", "A cosy sweater. Guests wait 10% longer before getting cross.",

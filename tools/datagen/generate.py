@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's configuration tables (all but the language table) and texts.json.
+"""Writes the game's configuration tables and texts.json, and merges the data's texts into the
+language table (keeping the texts written there by hand).
 
     python3 tools/datagen/generate.py            write resources/json/... and tools/datagen/texts.json
     python3 tools/datagen/generate.py --check    write nothing; fail when a file differs from what
@@ -16,12 +17,13 @@ import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True   # keep the source folder free of __pycache__
 sys.path.insert(0, HERE)
 
 import catalog as C  # noqa: E402
 from plan import (ACTIVITY, BASIC, GATE_SHARE, MONTHS, PLAN, SERVE_SHARE, SPECIAL_MIN_SIZE,  # noqa: E402
                   SPECIAL_WAVES)
-from texts import EN, ZH, TextBook  # noqa: E402
+from texts import TextBook  # noqa: E402
 from waves import MAX_ORDER, MAX_WAVE, Level, build_waves, critter_visits, duration, guaranteed  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -430,7 +432,7 @@ def check_all(tables, levels, book):
             if kind not in ("1", "2"):
                 err(f"{v['refId']}: buff kind 1 or 2")
         free = v["goldCost"] == 0 and v["way"] not in (1, 2, 3, 4)
-        if not free and v["goldCost"] == 0 and v["way"] != 1:
+        if not (free or v["goldCost"] > 0 or v["way"] == 1):
             err(f"{v['refId']}: must be reachable with gold or materials")
     for owner in (1, 2):
         if not any(v["owner"] == owner and v["goldCost"] == 0 and v["way"] not in (1, 2, 3, 4)
@@ -447,6 +449,38 @@ def check_all(tables, levels, book):
             err(f"{v['refId']}: tab 1-3, slot 1-8")
         if v["subType"] == 1 and not v["subSpriteName"].split("_")[-1].isdigit():
             err(f"{v['refId']}: a floor sprite name ends in _number")
+    for v in products.values():
+        if not v["param"].isdigit():
+            err(f"{v['refId']}: param is a whole number")
+    digits = {len(k.split("_")[1]) for k in furniture}
+    if len(digits) != 1:
+        err("furniture ids need the same number of digits (the editor sorts them as text)")
+    for slot in range(1, 9):
+        if sum(1 for v in furniture.values() if v["subType"] == slot and v["price"] == 0) > 1:
+            err(f"furniture slot {slot}: at most one piece owned from the start")
+    for v in d["achievement"].values():
+        if v["count"] < 1 or v["gold"] < 0:
+            err(f"{v['refId']}: count 1 or more, gold 0 or more")
+    gc = d["gameConstant"]["gameConstant"]["configData"]["gameConstant"]
+    if len(gc["upgradeMenuPrice"].split(",")) < 3 or not all(x.isdigit() for x in gc["upgradeMenuPrice"].split(",")):
+        err("gameConstant: three upgrade prices")
+    for i in (1, 2, 3):
+        mats = gc[f"upgradeMenuMaterial_{i}"].split(",")
+        if len(mats) < 2 or any(m not in C.MATERIALS for m in mats):
+            err(f"gameConstant: upgradeMenuMaterial_{i} holds two of item_101..item_104")
+    for c in customers.values():
+        kind = types[f"customerType_{c['customerTypeRefId']}"]["kind"]
+        if (c["impatientTime"] == 0) != (kind == 2):
+            err(f"{c['refId']}: impatient time 0 exactly for gourmets")
+    for v in cook_ways.values():
+        if v["cookKind"] not in (0, 1, 2):
+            err(f"cook way {v['refId']}: kind 0, 1 or 2")
+    for ref, v in layouts.items():
+        for entry in v["seatConfig"]:
+            if entry["objectType"] not in (1, 2, 3) or not entry["position"]:
+                err(f"{ref}: seat objects of kind 1-3 with positions")
+    if sorted({v["times"] for v in d["eventChef"].values()}) != [1, 2, 3]:
+        err("eventChef rows for appearances 1 to 3")
     # boxes
     for ref, rows in boxes.items():
         if len(rows) < 4:
@@ -490,7 +524,11 @@ def check_all(tables, levels, book):
     months = event["pass"]["configData"]
     rules = event["rule"]["configData"]
     common = event["commonEvent"]["configData"]
+    if sorted(months) != sorted(["pass_1", "pass_2", "pass_3", "pass_4", "activity_1", "activity_2"]):
+        err("months pass_1..pass_4 and activity_1, activity_2")
     for key, m in months.items():
+        if m["dayth"] != int(key.split("_")[1]):
+            err(f"{key}: dayth is the month number")
         days = m["passLevelData"] if isinstance(m["passLevelData"], dict) else m["activityLevelData"]
         if sorted(int(r.split("_")[-1]) for r in days) != list(range(1, 16)):
             err(f"{key}: a month has days 1 to 15")
@@ -508,6 +546,19 @@ def check_all(tables, levels, book):
             err(f"{where}: box rule missing")
         if rec["nextLevelRefId"] and rec["nextLevelRefId"] not in by_ref:
             err(f"{where}: next level missing")
+        if rec["scenePrefabName"] not in [f"Scene_{i}" for i in range(1, 7)]:
+            err(f"{where}: scene Scene_1 to Scene_6")
+        prefix = lv.ref.rsplit("_", 2)[0]
+        expected_next = (f"{prefix}_{lv.month}_{lv.day + 1}" if lv.day < 15 else
+                         (f"{prefix}_{lv.month + 1}_1" if f"{prefix}_{lv.month + 1}" in months else ""))
+        if rec["nextLevelRefId"] != expected_next:
+            err(f"{where}: next level should be {expected_next!r}")
+        if rec["sceneEffectData"] and rec["sceneEffectData"]["season"] not in (1, 2, 3, 4):
+            err(f"{where}: season 1-4")
+        if rec["bigEventData"] and rec["bigEventData"]["eventId"] not in (1, 2, 4, 5):
+            err(f"{where}: big events 1, 2, 4, 5")
+        if rec["bigEventData"] and rec["bigEventData"]["eventId"] == 5 and "," in rec["bigEventData"]["boNumber"]:
+            err(f"{where}: the parade crosses once")
         seats = C.layout_seats(rec["layoutRefId"])
         n_waves = len(lv.waves)
         a, b = lv.wave_range
@@ -588,6 +639,8 @@ def check_all(tables, levels, book):
             if entries:
                 err(f"{where}: a challenge level has its single challenge aim only")
             ct = str(chal["aimType"])
+            if ct not in CHALLENGE_TEXTS:
+                err(f"{where}: challenge aims 42-49")
             need = {"43": "mouse", "49": "dmouse", "45": "sleep", "46": "fixdesk", "47": "power"}
             if ct in need and not (small and small[0] == need[ct]):
                 err(f"{where}: challenge {ct} needs the {need[ct]} event")
@@ -609,6 +662,9 @@ def check_all(tables, levels, book):
             if entries and entries[0] >= 42:
                 err(f"{where}: the first aim must be below 42 (the level map shows its day number)")
             fever = lv.row.get("letters") or (big and big[0] == "parade")
+            if any(str(e["aimType"]) not in START_AIMS for e in table["startAimConfig"]) or \
+                    any(str(e["aimType"]) not in END_AIMS for e in table["endAimConfig"]):
+                err(f"{where}: start aims 1-7, 52-55; end aims 21, 22")
             for e in table["startAimConfig"]:
                 t, n = str(e["aimType"]), e["number"]
                 if t == "2" and not fever:
@@ -804,7 +860,25 @@ def build():
     files = {os.path.join(JSON_DIR, TABLE_PATHS[name] + ".json"): dump(t) for name, t in tables.items()}
     files[os.path.join(HERE, "texts.json")] = dump(book.as_json())
     files[os.path.join(HERE, "LEVELS.md")] = levels_overview(levels)
+    files[LANGUAGE_PATH] = merged_language(book.as_json())
     return files, errors
+
+
+LANGUAGE_PATH = os.path.join(JSON_DIR, "common/language.json")
+
+
+def merged_language(texts):
+    """The language table with the data set's texts merged in. Texts written by hand for the game's
+    screens stay as they are (and keep their place); the data's texts are replaced or added."""
+    try:
+        with open(LANGUAGE_PATH, encoding="utf-8") as fh:
+            table = json.load(fh, object_pairs_hook=dict)
+    except FileNotFoundError:
+        table = {"data": {}}
+    data = table.setdefault("data", {})
+    for text_id, by_language in texts.items():
+        data[text_id] = by_language
+    return dump(table)
 
 
 def main(argv):

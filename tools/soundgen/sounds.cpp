@@ -298,7 +298,7 @@ Track Loop(const Song& song, int bars, const std::function<void(Track&, float of
     t.HighPass(35);
     t.Crop(length, length);
     // Music sits under the effects: the level plays it at full volume.
-    t.Normalize(0.6f);
+    t.Normalize(0.45f);
     return t;
 }
 
@@ -483,7 +483,7 @@ Track Open() {
     t.Reverb(0.22f, 0.7f, 0.35f);
     t.HighPass(35);
     t.FadeEdges(0.002f, 0.8f);
-    t.Normalize(0.65f);
+    t.Normalize(0.55f);
     return t;
 }
 

@@ -88,7 +88,8 @@ void StandInForTheStartUp() {
     bistro::SubSpriteManager* sprites = bistro::SubSpriteManager::GetInstance();
     sprites->LoadCommonResources();
     sprites->AddCommonResouces();
-    if (!bistro::GameAudioManager::instance) SceneObject::Create("GameAudioManager")->AddComponent<bistro::GameAudioManager>();
+    if (!bistro::GameAudioManager::instance)
+        SceneObject::Create("GameAudioManager")->AddComponent<bistro::GameAudioManager>();
 }
 
 // The message box on a tap of the notice button: the question the platform's back key asks.

@@ -59,7 +59,7 @@ void RegisterAudioTemplates() {
     // The menu music: looping, a little under the effects.
     engine::Resources::RegisterTemplate(A::MainBGM_Path, [](engine::SceneObject* parent) {
         engine::SceneObject* root = engine::SceneObject::Create(AudioConstant::MainBGM, parent);
-        AddSource(root, AudioConstant::Audio_Music_Path + AudioConstant::MainBGM, 0.8f, true);
+        AddSource(root, AudioConstant::Audio_Music_Path + AudioConstant::MainBGM, 0.7f, true);
         root->AddComponent<ComonAudio>();
         return root;
     });

@@ -57,7 +57,7 @@ void SkeletonDataAssetManager::LoadCommon(const std::string& name, const std::st
 }
 
 void SkeletonDataAssetManager::AddCommonResouces() {
-    for (const auto& [name, data] : commonSkeletonDataAssetDict) skeletonDataAssetDict.emplace(name, data);
+    for (const auto& [name, data] : commonSkeletonDataAssetDict) skeletonDataAssetDict.insert_or_assign(name, data);
 }
 
 void SkeletonDataAssetManager::Fill(AssetTable& table, const std::string& name, const std::string& path) {

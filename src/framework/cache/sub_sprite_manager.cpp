@@ -82,7 +82,7 @@ void SubSpriteManager::LoadCommon(const std::string& packName, const std::string
 }
 
 void SubSpriteManager::AddCommonResouces() {
-    for (const auto& [key, sprite] : commonSpriteDict) spirteDict.emplace(key, sprite);
+    for (const auto& [key, sprite] : commonSpriteDict) spirteDict.insert_or_assign(key, sprite);
 }
 
 void SubSpriteManager::Fill(SpriteTable& table, const std::string& keyPrefix, const std::string& path) {

@@ -7,12 +7,18 @@
 
 namespace bistro {
 
-void MVCController::Awake() {
-    if (MVCView* v = view.get()) v->controller = this;
+void MVCController::Awake() { Wire(); }
+
+void MVCController::Wire() {
+    if (MVCView* v = view.get()) {
+        v->controller = this;
+        v->FillTables();
+    }
     if (MVCModel* m = model.get()) m->view = view;
 }
 
 void MVCController::ShowView(const MVCInputData* input) {
+    Wire();
     if (MVCModel* m = model.get()) {
         m->HandleInputData(input);
         return;
@@ -25,6 +31,7 @@ void MVCController::ShowView(const MVCInputData* input) {
 }
 
 void MVCController::HideView() {
+    Wire();
     if (MVCView* v = view.get()) {
         v->HideView();
         return;
@@ -34,6 +41,7 @@ void MVCController::HideView() {
 
 void MVCController::HandleMessage(const std::string& message, const std::string& parameter) {
     if (HandleMVCMessage(message, parameter)) return;
+    Wire();
     if (MVCModel* m = model.get()) {
         m->HandleMessage(message, parameter);
         return;

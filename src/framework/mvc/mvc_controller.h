@@ -37,6 +37,11 @@ protected:
     // Wires the triad: the view's controller becomes this one and the model's view the controller's
     // view. Derived controllers that override Awake call this first.
     void Awake() override;
+
+private:
+    // Also done by the operations above, so that a window used by another component's creation
+    // hook before its own has run (objects of one scene wake in creation order) still works.
+    void Wire();
 };
 
 }  // namespace bistro

@@ -25,7 +25,11 @@ bool AddUnique(std::map<std::string, Value>& table, const std::string& name, Val
 
 }  // namespace
 
-void MVCView::Awake() {
+void MVCView::Awake() { FillTables(); }
+
+void MVCView::FillTables() {
+    if (tablesFilled_) return;
+    tablesFilled_ = true;
     const std::string& self = name();
     for (const auto& ref : uiList) {
         engine::SceneObject* obj = ref.get();

@@ -58,6 +58,12 @@ protected:
     void Awake() override;
     // Drops the lists and tables, then DestroyOther.
     void OnDestroy() override;
+
+private:
+    friend class MVCController;
+    // Once; also asked by the controller, for a window shown before its view has woken.
+    void FillTables();
+    bool tablesFilled_ = false;
 };
 
 }  // namespace bistro

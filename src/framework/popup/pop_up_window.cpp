@@ -61,7 +61,13 @@ PopUpWindow* PopUpWindow::GetInstance() {
     return box;
 }
 
-void PopUpWindow::Awake() {
+void PopUpWindow::Awake() { FindParts(); }
+
+void PopUpWindow::FindParts() {
+    // Also asked by the first show: a box made while a scene is being built wakes only when the
+    // build ends, and a show before then must still find its parts.
+    if (partsFound_) return;
+    partsFound_ = true;
     panel_ = sceneObject()->Find("Canvas/View/Panel");
     engine::SceneObject* panel = panel_.get();
     if (!panel) {
@@ -81,7 +87,8 @@ void PopUpWindow::Bind(engine::SceneObject* layout, const char* button, bool con
     engine::SceneObject* obj = layout ? layout->Find(button) : nullptr;
     engine::Button* b = obj ? obj->GetComponent<engine::Button>() : nullptr;
     if (!b) {
-        engine::Log::Error("{}: the message box has no {} in {}", name(), button, layout ? layout->name() : "its panel");
+        engine::Log::Error("{}: the message box has no {} in {}", name(), button,
+                           layout ? layout->name() : "its panel");
         return;
     }
     engine::Ref<PopUpWindow> self(this);
@@ -157,6 +164,7 @@ void PopUpWindow::Hide() {
 bool PopUpWindow::IsShowing() const { return sceneObject()->activeSelf(); }
 
 void PopUpWindow::Show(bool twoButtons, std::string shown) {
+    FindParts();
     sceneObject()->SetActive(true);
     if (started() && !pendingFontImages_.empty()) SetFontImages();
     if (engine::SceneObject* v = confirmOrCancelView.get()) v->SetActive(twoButtons);
@@ -164,7 +172,8 @@ void PopUpWindow::Show(bool twoButtons, std::string shown) {
     if (engine::Text* label = text.get()) label->text = std::move(shown);
     // Real time: the box also opens while the game is paused.
     engine::SceneObject* panel = panel_.get();
-    engine::CanvasGroup* group = panel && panel->parent() ? panel->parent()->GetComponent<engine::CanvasGroup>() : nullptr;
+    engine::SceneObject* backdrop = panel ? panel->parent() : nullptr;
+    engine::CanvasGroup* group = backdrop ? backdrop->GetComponent<engine::CanvasGroup>() : nullptr;
     ViewAnimation::PopIn(panel, group, {nullptr, true});
 }
 

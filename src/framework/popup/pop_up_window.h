@@ -73,6 +73,7 @@ private:
         std::string sprite;
     };
 
+    void FindParts();
     void SetFontImages();
     void Show(bool twoButtons, std::string shown);
     void OnButton(bool confirm);
@@ -80,6 +81,7 @@ private:
 
     engine::Ref<engine::SceneObject> panel_;
     std::vector<FontImage> pendingFontImages_;
+    bool partsFound_ = false;
 };
 
 }  // namespace bistro

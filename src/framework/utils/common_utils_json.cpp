@@ -7,8 +7,6 @@ namespace bistro {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return NumberText::TrimAscii(text).empty(); }
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -21,22 +19,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 const Json& NamedAt(const Json& obj, std::string_view key) {
     const Json* v = JsonText::Find(obj, key);
     if (!v || v->is_null()) JsonText::ThrowNamedMissing(key);
-    return *v;
-}
-
-int ParseIntElement(const Json& value, std::string_view field) {
-    std::string text = JsonText::Form(value, field);
-    if (IsBlank(text)) return 0;
-    auto v = NumberText::ParseInt32(text);
-    if (!v) JsonText::ThrowParse(field, text, "a 32-bit whole number");
-    return *v;
-}
-
-float ParseFloatElement(const Json& value, std::string_view field) {
-    std::string text = JsonText::Form(value, field);
-    if (IsBlank(text)) return 0;
-    auto v = NumberText::ParseFloat(text);
-    if (!v) JsonText::ThrowParse(field, text, "a number");
     return *v;
 }
 
@@ -57,7 +39,7 @@ int64_t CommonUtils::readLong(const Json& obj, std::string_view key) {
 float CommonUtils::readFloat(const Json& obj, std::string_view key) {
     const Json& v = JsonText::At(obj, key);
     if (v.is_null()) return 0;
-    return ParseFloatElement(v, key);
+    return JsonText::Number<float>(v, key);
 }
 
 bool CommonUtils::readBool(const Json& obj, std::string_view key) {
@@ -95,7 +77,7 @@ std::vector<int> CommonUtils::readIntList(const Json& obj, std::string_view key)
     std::vector<int> out;
     if (!v.is_array()) return out;
     out.reserve(v.size());
-    for (const Json& e : v) out.push_back(ParseIntElement(e, key));
+    for (const Json& e : v) out.push_back(JsonText::Number<int>(e, key));
     return out;
 }
 
@@ -114,7 +96,7 @@ std::vector<Json> CommonUtils::readObjectList(const Json& obj, std::string_view 
     return std::vector<Json>(v.begin(), v.end());
 }
 
-int CommonUtils::ToInt(const Json& value) { return ParseIntElement(value, "value"); }
-float CommonUtils::ToFloat(const Json& value) { return ParseFloatElement(value, "value"); }
+int CommonUtils::ToInt(const Json& value) { return JsonText::Number<int>(value, "value"); }
+float CommonUtils::ToFloat(const Json& value) { return JsonText::Number<float>(value, "value"); }
 
 }  // namespace bistro

@@ -102,31 +102,21 @@ DateTime DateTime::Now() { return LocalFromMilliseconds(DeviceClock::NowMillisec
 DateTime DateTime::UtcNow() { return UtcFromMilliseconds(DeviceClock::NowMilliseconds()); }
 
 std::string DateTime::Format(std::string_view pattern) const {
+    const struct {
+        std::string_view token;
+        int value;
+    } fields[] = {{"yyyy", year}, {"MM", month}, {"dd", day}, {"HH", hour}, {"mm", minute}, {"ss", second}};
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {
-        std::string_view rest = pattern.substr(i);
-        if (rest.starts_with("yyyy")) {
-            out += fmt::format("{:04}", year);
-            i += 4;
-        } else if (rest.starts_with("MM")) {
-            out += fmt::format("{:02}", month);
-            i += 2;
-        } else if (rest.starts_with("dd")) {
-            out += fmt::format("{:02}", day);
-            i += 2;
-        } else if (rest.starts_with("HH")) {
-            out += fmt::format("{:02}", hour);
-            i += 2;
-        } else if (rest.starts_with("mm")) {
-            out += fmt::format("{:02}", minute);
-            i += 2;
-        } else if (rest.starts_with("ss")) {
-            out += fmt::format("{:02}", second);
-            i += 2;
-        } else {
-            out += pattern[i];
-            ++i;
-        }
+        bool replaced = false;
+        for (const auto& f : fields)
+            if (pattern.substr(i).starts_with(f.token)) {
+                out += fmt::format("{:0{}}", f.value, f.token.size());
+                i += f.token.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) out += pattern[i++];
     }
     return out;
 }

@@ -1,5 +1,9 @@
 #include "framework/utils/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "framework/utils/number_text.h"
@@ -17,6 +21,34 @@ std::string JsonText::Form(const Json& value, std::string_view field) {
         default: return value.dump();
     }
 }
+
+template <class T>
+T JsonText::Number(const Json& value, std::string_view field) {
+    std::string text = Form(value, field);
+    if (NumberText::TrimAscii(text).empty()) return T{};
+    std::optional<T> v;
+    const char* wanted = "a number";
+    if constexpr (std::is_same_v<T, int>) {
+        v = NumberText::ParseInt32(text);
+        wanted = "a 32-bit whole number";
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        v = NumberText::ParseInt64(text);
+        wanted = "a 64-bit whole number";
+    } else if constexpr (std::is_same_v<T, uint8_t>) {
+        v = NumberText::ParseByte(text);
+        wanted = "a whole number from 0 to 255";
+    } else {
+        static_assert(std::is_same_v<T, float>, "JsonText::Number reads int, int64_t, uint8_t or float");
+        v = NumberText::ParseFloat(text);
+    }
+    if (!v) ThrowParse(field, text, wanted);
+    return *v;
+}
+
+template int JsonText::Number<int>(const Json&, std::string_view);
+template int64_t JsonText::Number<int64_t>(const Json&, std::string_view);
+template uint8_t JsonText::Number<uint8_t>(const Json&, std::string_view);
+template float JsonText::Number<float>(const Json&, std::string_view);
 
 const Json* JsonText::Find(const Json& obj, std::string_view key) {
     if (!obj.is_object()) return nullptr;

@@ -47,6 +47,11 @@ struct JsonText {
     // an object or array its compact JSON; null has no text form and raises JsonNullValueError.
     static std::string Form(const Json& value, std::string_view field);
 
+    // The value's text form as a number: int, int64_t, uint8_t (0 to 255) or float. An empty text
+    // reads 0; null raises JsonNullValueError, anything else that is no such number JsonParseError.
+    template <class T>
+    static T Number(const Json& value, std::string_view field);
+
     // The member, or null when obj is not an object or has no such member.
     static const Json* Find(const Json& obj, std::string_view key);
     // The member; JsonKeyNotFoundError ("key 'x' not found") when it is missing.

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "framework/utils/my_string_utils.h"
-#include "framework/utils/number_text.h"
 
 namespace bistro {
 
@@ -11,34 +10,20 @@ namespace {
 // The member's text form; missing and null members fail.
 std::string StrictText(const Json& obj, std::string_view key) { return JsonText::Form(JsonText::At(obj, key), key); }
 
-bool IsBlank(std::string_view text) { return NumberText::TrimAscii(text).empty(); }
-
 }  // namespace
 
 bool MyJsonUtils::isContainsKey(const Json& obj, std::string_view key) { return JsonText::Find(obj, key) != nullptr; }
 
 uint8_t MyJsonUtils::readByte(const Json& obj, std::string_view key) {
-    std::string text = StrictText(obj, key);
-    if (IsBlank(text)) return 0;
-    auto v = NumberText::ParseByte(text);
-    if (!v) JsonText::ThrowParse(key, text, "a whole number from 0 to 255");
-    return *v;
+    return JsonText::Number<uint8_t>(JsonText::At(obj, key), key);
 }
 
 int MyJsonUtils::readInt(const Json& obj, std::string_view key) {
-    std::string text = StrictText(obj, key);
-    if (IsBlank(text)) return 0;
-    auto v = NumberText::ParseInt32(text);
-    if (!v) JsonText::ThrowParse(key, text, "a 32-bit whole number");
-    return *v;
+    return JsonText::Number<int>(JsonText::At(obj, key), key);
 }
 
 float MyJsonUtils::readFloat(const Json& obj, std::string_view key) {
-    std::string text = StrictText(obj, key);
-    if (IsBlank(text)) return 0;
-    auto v = NumberText::ParseFloat(text);
-    if (!v) JsonText::ThrowParse(key, text, "a number");
-    return *v;
+    return JsonText::Number<float>(JsonText::At(obj, key), key);
 }
 
 bool MyJsonUtils::readBool(const Json& obj, std::string_view key) {

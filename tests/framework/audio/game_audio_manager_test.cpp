@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ struct EffectOptions {
     int delay;
     int perPass;
 };
+
+void PrintTo(const EffectOptions& o, std::ostream* os) {
+    *os << o.key << " (keep " << o.keep << ", every " << o.delay << " s, " << o.perPass << " a pass)";
+}
 
 class EffectOptionsTest : public bistro_test::AudioFixture, public ::testing::WithParamInterface<EffectOptions> {};
 

@@ -52,7 +52,8 @@ public:
     }
     void ProcessMessage(const std::string& message, const std::string& parameter) override {
         trace->push_back("model.ProcessMessage " + message + " " + parameter);
-        if (message == "Add") outputData = std::make_unique<CountOutput>(Output<CountOutput>()->value + std::stoi(parameter));
+        if (message == "Add")
+            outputData = std::make_unique<CountOutput>(Output<CountOutput>()->value + std::stoi(parameter));
     }
 };
 
@@ -71,7 +72,8 @@ public:
                          (out ? std::to_string(out->value) : "none"));
     }
     void DestroyOther() override {
-        trace->push_back("view.DestroyOther tables " + std::to_string(uiDict.size() + templateDict.size() + materialDict.size()));
+        const std::size_t left = uiDict.size() + templateDict.size() + materialDict.size();
+        trace->push_back("view.DestroyOther tables " + std::to_string(left));
     }
 };
 
@@ -218,6 +220,53 @@ TEST_F(MVCWindowTest, AButtonOfTheViewSendsItsMessageThroughTheController) {
     EXPECT_EQ(trace, (Trace{"model.ProcessMessage Add 3", "view.HandleMessage Add 3 4"}));
 }
 
+// Shows a window from its own creation hook, as a scene's hub shows the top bar it has just made.
+class Starter : public engine::Component {
+public:
+    engine::Ref<CountController> window;
+    std::function<void()> then;
+
+protected:
+    void Awake() override {
+        CountInput input;
+        input.count = 2;
+        if (window) window->ShowView(&input);
+        if (then) then();
+    }
+};
+
+TEST_F(MVCWindowTest, AWindowShownBeforeItHasWokenWorks) {
+    engine::SceneObject* title = nullptr;
+    bool titleFound = false;
+    app().resources().Build(
+        [&](engine::SceneObject* parent) {
+            engine::SceneObject* root = engine::SceneObject::Create("Hub", parent);
+            // Made first, so it wakes first and shows the window before the window's own hooks ran.
+            auto* starter = root->AddComponent<Starter>();
+            engine::SceneObject* windowObj = engine::SceneObject::Create("CountWindow", root);
+            auto* view = windowObj->AddComponent<CountView>();
+            view->trace = &trace;
+            title = engine::SceneObject::Create("Title", windowObj);
+            view->uiList = {title};
+            auto* model = windowObj->AddComponent<CountModel>();
+            model->trace = &trace;
+            auto* controller = windowObj->AddComponent<CountController>();
+            controller->trace = &trace;
+            controller->view = view;
+            controller->model = model;
+            starter->window = controller;
+            starter->then = [&titleFound, &title, view] {
+                titleFound = view->FindChildInDict("Title") == title;
+                view->DispatchMessage("Add", "1");
+            };
+            return root;
+        },
+        "Hub", nullptr);
+    EXPECT_TRUE(titleFound);
+    EXPECT_EQ(trace, (Trace{"model.ProcessInputData 2", "view.ShowView 2", "model.ProcessMessage Add 1",
+                            "view.HandleMessage Add 1 3"}));
+}
+
 TEST_F(MVCWindowTest, TablesAreFilledFromTheListsAndLookUpsOfUnknownNamesGiveNone) {
     engine::SceneObject* title = nullptr;
     Window w = Build(true, [&](engine::SceneObject* root, CountView* view) {
@@ -284,8 +333,8 @@ TEST_F(MVCWindowTest, AMessageSentFromAHandlerIsDoneBeforeTheSenderGoesOn) {
     trace.clear();
     controller->HandleMessage("Add", "2");
     trace.push_back("sender goes on");
-    EXPECT_EQ(trace, (Trace{"model.ProcessMessage Add 2", "view.HandleMessage Add 2 2", "model.ProcessMessage Note echo",
-                            "view.HandleMessage Note echo 2", "sender goes on"}));
+    EXPECT_EQ(trace, (Trace{"model.ProcessMessage Add 2", "view.HandleMessage Add 2 2",
+                            "model.ProcessMessage Note echo", "view.HandleMessage Note echo 2", "sender goes on"}));
 }
 
 }  // namespace

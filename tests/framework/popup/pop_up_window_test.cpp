@@ -332,6 +332,20 @@ TEST_F(PopUpWindowTest, ADestroyedBoxIsMadeAgain) {
     EXPECT_EQ(trace, (Trace{"confirm"}));
 }
 
+TEST_F(PopUpWindowTest, ABoxShownWhileASceneIsBuiltWorks) {
+    app().scenes().RegisterScene(7, "BuiltWithABox", [this] {
+        BuildBoxScene();
+        PopUpWindow::GetInstance()->ShowConfirmOrCancelWindowWithText("Welcome!", Note("confirm"), Note("cancel"));
+    });
+    app().scenes().LoadScene(7);
+    Step();
+    ASSERT_TRUE(Box()->IsShowing());
+    EXPECT_EQ(Shown(), "Welcome!");
+    EXPECT_FALSE(Box()->confirmView->activeSelf());
+    TapButton("TypeConfirmOrCancel/CancelButton");
+    EXPECT_EQ(trace, (Trace{"cancel"}));
+}
+
 TEST_F(PopUpWindowTest, TheBoxOpensWhileTheGameIsPaused) {
     app().clock().timeScale = 0;
     Box()->ShowConfirmWindowWithText("Paused.", Note("confirm"));
