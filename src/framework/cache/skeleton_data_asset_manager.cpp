@@ -7,20 +7,6 @@
 
 namespace bistro {
 
-void SkeletonDataAssetManager::Awake() {
-    engine::Ref<SkeletonDataAssetManager> self(this);
-    auto& scenes = engine::Application::Current().scenes();
-    sceneListener_ = scenes.AddSceneLoadingListener([self](int scene) {
-        if (SkeletonDataAssetManager* m = self.get()) m->LoadResourcesByScene(scene);
-    });
-    const int active = scenes.ActiveSceneIndex();
-    if (active == 1 || active == 3) LoadResourcesByScene(active);
-}
-
-void SkeletonDataAssetManager::OnDestroy() {
-    if (sceneListener_) engine::Application::Current().scenes().RemoveSceneLoadingListener(sceneListener_);
-}
-
 void SkeletonDataAssetManager::LoadResourcesByScene(int enterScene) {
     using C = SkeletonDataAssetConstant;
     skeletonDataAssetDict.clear();

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/anim/skeleton_data.h"
-#include "framework/base/base_scene_singleton.h"
+#include "framework/cache/scene_cache.h"
 
 namespace bistro {
 
-class SkeletonDataAssetManager : public BaseSceneSingleton<SkeletonDataAssetManager> {
+class SkeletonDataAssetManager : public SceneCache<SkeletonDataAssetManager> {
 public:
     using AssetTable = std::map<std::string, engine::SkeletonDataPtr>;
 
@@ -22,7 +22,7 @@ public:
 
     // Empties the scene set, lets the engine drop what nothing holds, loads the assets of that scene
     // (hub 1 and level 3; others have none) and adds the common set.
-    void LoadResourcesByScene(int enterScene);
+    void LoadResourcesByScene(int enterScene) override;
     // The asset of that name in the scene set, or null.
     engine::SkeletonDataPtr GetSkeletonDataAsset(const std::string& name) const;
     // The asset at the path into the scene set under name; a missing one is logged as
@@ -32,13 +32,8 @@ public:
     void LoadCommonResources() {}
     void AddCommonResouces();
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     static void Fill(AssetTable& table, const std::string& name, const std::string& path);
-    int sceneListener_ = 0;
 };
 
 }  // namespace bistro

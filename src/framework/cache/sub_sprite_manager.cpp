@@ -10,23 +10,6 @@
 
 namespace bistro {
 
-void SubSpriteManager::Awake() {
-    // Each scene's packs must be in place while its objects are built, so the cache refills when the
-    // old scene is gone and before the new one is made.
-    engine::Ref<SubSpriteManager> self(this);
-    auto& scenes = engine::Application::Current().scenes();
-    sceneListener_ = scenes.AddSceneLoadingListener([self](int scene) {
-        if (SubSpriteManager* m = self.get()) m->LoadResourcesByScene(scene);
-    });
-    // Made late, inside a scene that has packs: fill for it now.
-    const int active = scenes.ActiveSceneIndex();
-    if (active == 1 || active == 3) LoadResourcesByScene(active);
-}
-
-void SubSpriteManager::OnDestroy() {
-    if (sceneListener_) engine::Application::Current().scenes().RemoveSceneLoadingListener(sceneListener_);
-}
-
 void SubSpriteManager::LoadResourcesByScene(int enterScene) {
     using C = SubSpriteManagerConstant;
     spirteDict.clear();

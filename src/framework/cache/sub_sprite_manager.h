@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/core/sprite.h"
-#include "framework/base/base_scene_singleton.h"
+#include "framework/cache/scene_cache.h"
 
 namespace bistro {
 
-class SubSpriteManager : public BaseSceneSingleton<SubSpriteManager> {
+class SubSpriteManager : public SceneCache<SubSpriteManager> {
 public:
     using SpriteTable = std::map<std::string, engine::SpritePtr>;
 
@@ -22,7 +22,7 @@ public:
 
     // Empties the scene set, lets the engine drop what nothing holds, loads the packs of that scene
     // (hub 1 and level 3; others have none) and adds the common set.
-    void LoadResourcesByScene(int enterScene);
+    void LoadResourcesByScene(int enterScene) override;
     // Loads the common set again, for the language now in force.
     void ResetLoadCommonResources();
     // Loads the font pack of the current language into the common set as pack "Font", unless the
@@ -38,13 +38,8 @@ public:
     void LoadCommon(const std::string& packName, const std::string& path);
     void AddCommonResouces();
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     static void Fill(SpriteTable& table, const std::string& keyPrefix, const std::string& path);
-    int sceneListener_ = 0;
 };
 
 }  // namespace bistro
