@@ -155,9 +155,11 @@ void SkeletonPlayer::EmitSkeleton(DrawList& out, const RenderContext& ctx, const
         cmd.vertices = {ll, ul, ur, ll, ur, lr};
         out.commands.push_back(std::move(cmd));
     };
-    const Sprite& body = *skin->sprite;
-    quad(skin->sprite, {-body.pivot.x * body.size.x, -body.pivot.y * body.size.y}, body.size);
-    for (const auto& part : skin->parts) quad(part.sprite, part.offset - part.sprite->size * 0.5f, part.sprite->size);
+    // Skins made in code may leave out the body or a part's picture: those just draw nothing.
+    if (const SpritePtr& body = skin->sprite)
+        quad(body, {-body->pivot.x * body->size.x, -body->pivot.y * body->size.y}, body->size);
+    for (const auto& part : skin->parts)
+        if (part.sprite) quad(part.sprite, part.offset - part.sprite->size * 0.5f, part.sprite->size);
 }
 
 }  // namespace engine

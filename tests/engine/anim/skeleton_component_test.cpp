@@ -290,3 +290,20 @@ TEST_F(SkeletonInCanvasTest, OverlayCanvasDrawsItsSkeletonGraphicAtTheObjectsPla
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SkeletonComponentTest, SkinsMadeInCodeWithoutPicturesDrawNothingInsteadOfFailing) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->path = "Code/Bare";
+    engine::SkeletonSkin bare;
+    bare.name = "bare";
+    bare.parts.push_back({});  // a part without a picture either
+    data->skins.push_back(bare);
+    data->defaultSkin = "bare";
+    engine::SceneObject* o = Make("bare");
+    auto* s = o->AddComponent<engine::SkeletonAnimation>();
+    s->SetSkeletonData(data);
+    Step(2);
+    for (const auto& cmd : app().lastDrawList().commands) EXPECT_NE(cmd.sourceId, o->GetInstanceID());
+}
+}  // namespace
