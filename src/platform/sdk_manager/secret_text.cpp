@@ -1,0 +1,46 @@
+#include "platform/sdk_manager/secret_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "framework/utils/json.h"
+
+namespace bistro {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+void MaskIn(Json& value) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (IsSecretField(it.key())) it.value() = "***";
+            else MaskIn(it.value());
+        }
+    } else if (value.is_array()) {
+        for (auto& v : value) MaskIn(v);
+    }
+}
+
+}  // namespace
+
+bool IsSecretField(std::string_view field) {
+    static constexpr std::array<std::string_view, 6> kWords = {"token", "password", "secret", "sign", "receipt", "passwd"};
+    const std::string lower = Lower(field);
+    return std::any_of(kWords.begin(), kWords.end(),
+                       [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+}
+
+std::string MaskSecrets(std::string_view text) {
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) return std::string(text);
+    MaskIn(parsed);
+    return parsed.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace bistro
