@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/text/utf8.h"
 #include "shell/game_manager.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -21,8 +22,7 @@ bool CommonInterface::IsTallScreen(int width, int height) {
 }
 
 bool CommonInterface::IsIPadModel(const std::string& model) {
-    std::string m = engine::TrimUnicodeSpace(model);
-    std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string m = StringUtils::ToLowerAscii(engine::TrimUnicodeSpace(model));
     return m.rfind("ipad", 0) == 0;
 }
 

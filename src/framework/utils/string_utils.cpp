@@ -58,6 +58,13 @@ std::optional<std::vector<std::string>> StringUtils::SplitMulti(std::string_view
     return parts;
 }
 
+std::string StringUtils::ToLowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::string StringUtils::GetLastStringBySplit(std::string_view text, const std::string& pattern) {
     auto parts = SplitMulti(text, pattern);
     if (!parts || parts->empty()) return "";

@@ -15,6 +15,8 @@ class StringUtils {
 public:
     // The last part of SplitMulti: "json/chef/chef" with "/" gives "chef"; "" for an empty text
     // and for a text ending in the separator.
+    // The text with ASCII letters in lower case (ids and product names compare this way).
+    static std::string ToLowerAscii(std::string_view text);
     static std::string GetLastStringBySplit(std::string_view text, const std::string& pattern);
     // The parts of the text wherever the regular expression matches (empty parts kept); nothing
     // for an empty text. Throws std::regex_error for an invalid pattern.

@@ -7,16 +7,13 @@
 #include "engine/core/application.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
+std::string Lower(std::string_view s) { return StringUtils::ToLowerAscii(s); }
 
 // "zh_Hant_TW.UTF-8@x" -> {"zh", "hant", "tw"}: the language, then script and region parts.
 std::vector<std::string> LocaleParts(std::string_view locale) {

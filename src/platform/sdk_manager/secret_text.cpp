@@ -5,16 +5,13 @@
 #include <cctype>
 
 #include "framework/utils/json.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
+std::string Lower(std::string_view s) { return StringUtils::ToLowerAscii(s); }
 
 void MaskIn(Json& value) {
     if (value.is_object()) {

@@ -22,6 +22,7 @@
 #include "shell/config/game_data_manager.h"
 #include "shell/config/scene_constant.h"
 #include "shell/config/suite_loader.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -33,10 +34,7 @@ constexpr const char* kPatienceItem = "consumeItem_31";
 constexpr const char* kPayAchievement = "achievement_11";
 constexpr const char* kAdsAchievement = "achievement_21";
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+std::string Lower(std::string_view s) { return StringUtils::ToLowerAscii(s); }
 
 std::string Print(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 

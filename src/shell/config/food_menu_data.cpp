@@ -4,7 +4,7 @@
 
 namespace bistro {
 
-int FoodMenuLevelData::GetGoldByRate(float buff) const {
+int FoodMenuLevelData::GoldByRate(int gold, float buff) {
     if (buff == 0.0f) return gold;
     const float bonus = buff * static_cast<float>(gold);
     const float total = bonus + static_cast<float>(gold);

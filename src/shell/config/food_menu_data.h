@@ -38,7 +38,9 @@ struct FoodMenuLevelData {
     std::shared_ptr<const FoodMenuData> GetFoodMenuData() const { return foodMenuData.lock(); }
     // The gold of a serving with the waiters' outfit gold bonus (a rate, 0 for none): gold when the
     // bonus is 0, else the ceiling of bonus x gold + gold in single precision.
-    int GetGoldByRate(float buff) const;
+    int GetGoldByRate(float buff) const { return GoldByRate(gold, buff); }
+    // The same rule for any gold (a machine's dish follows it too).
+    static int GoldByRate(int gold, float buff);
 };
 
 struct FoodMenuData : GameRecordData {

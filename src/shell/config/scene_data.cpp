@@ -1,6 +1,6 @@
 #include "shell/config/scene_data.h"
 
-#include <cmath>
+#include "shell/config/food_menu_data.h"
 
 namespace bistro {
 
@@ -9,11 +9,6 @@ int DeviceData::GetAbilityValue(int level) const {
     return abilityValue[static_cast<std::size_t>(level - 2)];
 }
 
-int DeviceData::GetGoldByRate(float buff) const {
-    if (buff == 0.0f) return gold;
-    const float bonus = buff * static_cast<float>(gold);
-    const float total = bonus + static_cast<float>(gold);
-    return static_cast<int>(std::ceil(total));
-}
+int DeviceData::GetGoldByRate(float buff) const { return FoodMenuLevelData::GoldByRate(gold, buff); }
 
 }  // namespace bistro
