@@ -1,6 +1,8 @@
 #include "content/content.h"
 
-#include "content/scenes/placeholder_scene.h"
+#include "content/scenes/hub_scene.h"
+#include "content/scenes/loading_scene.h"
+#include "content/scenes/title_scene.h"
 #include "content/templates/templates.h"
 #include "engine/core/application.h"
 
@@ -9,9 +11,12 @@ void RegisterContent() {
     static const bool templates = [] {
         bistro::RegisterAudioTemplates();
         bistro::RegisterPopUpWindowTemplate();
+        bistro::RegisterShellTemplates();
         return true;
     }();
     (void)templates;
     engine::SceneManager& scenes = engine::Application::Current().scenes();
-    scenes.RegisterScene(0, "Title", BuildPlaceholderScene);
+    scenes.RegisterScene(0, "Main", BuildTitleScene);
+    scenes.RegisterScene(1, "Pass", BuildHubScene);
+    scenes.RegisterScene(2, "Loading", BuildLoadingScene);
 }

@@ -1,12 +1,42 @@
+// The application core: one core per process, the start-up from the title scene (tables, language,
+// the platform's init answer, the player data created on a first run and read and migrated on a
+// later one), the full save, damaged saves and tables, the settings switches and scene changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/text.h"
+#include "framework/popup/pop_up_window.h"
+#include "framework/utils/common_utils.h"
+#include "platform/sdk_manager/sdk_hooks.h"
+#include "shell/config/scene_constant.h"
 #include "shell/game_manager.h"
+#include "shell/loading/loading.h"
+#include "shell/save/cloud/i_cloud.h"
+#include "shell/save/player_chef_data.h"
+#include "shell/save/player_money_data.h"
+#include "shell/save/player_pass_data.h"
+#include "shell/save/player_prefs_keys.h"
+#include "shell/save/player_tutorial_data.h"
+#include "shell/save/version_manager.h"
+#include "shell/startup_fixture.h"
 #include "support/headless_fixture.h"
 
 namespace {
 
 using bistro::GameManager;
 using bistro::LanguageType;
+using bistro::PlayerPrefsKeys;
+using shell_test::StartupFixture;
+
+// ---- A core added bare holds the settings and is the one core ----
 
 using GameManagerTest = bistro_test::HeadlessFixture;
 
@@ -15,6 +45,7 @@ TEST_F(GameManagerTest, SwitchesStartOnAndTheFirstCoreIsTheOne) {
     EXPECT_EQ(GameManager::instance.get(), core);
     EXPECT_TRUE(core->IsOpenMusic);
     EXPECT_TRUE(core->IsOpenSFX);
+    EXPECT_FALSE(core->IsOpenGlodAds);
     core->curLanguageType = LanguageType::zh_CN;
     EXPECT_EQ(GameManager::CurrentLanguage(), LanguageType::zh_CN);
     EXPECT_TRUE(core->IsLanguageType(LanguageType::zh_CN));
@@ -46,6 +77,384 @@ TEST_F(GameManagerTest, ASecondCoreMadeDuringAFrameGoesAtItsEnd) {
 TEST_F(GameManagerTest, WithoutACoreTheLanguageIsEnglish) {
     EXPECT_FALSE(GameManager::instance);
     EXPECT_EQ(GameManager::CurrentLanguage(), LanguageType::en_US);
+}
+
+TEST_F(GameManagerTest, AKindThatIsNotInTheMapIsNone) {
+    auto* core = Make("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(core->GetPlayerData(PlayerPrefsKeys::Player_Money_Data_Kind), nullptr);
+    core->ClearCounterData();
+    EXPECT_EQ(core->GetAllPlayerDataDict().size(), 9u);
+    EXPECT_NE(core->GetPlayerMoneyData(), nullptr);
+    EXPECT_NE(core->GetPlayerFurnitureData(), nullptr);
+    EXPECT_EQ(core->GetPlayerData(10), nullptr);
+    EXPECT_EQ(core->GetPlayerData(0), nullptr);
+}
+
+// ---- The start-up ----
+
+class CoreStartTest : public StartupFixture {};
+
+TEST_F(CoreStartTest, AFirstRunCreatesEveryKindsDefaultsTheNewestVersionAndAFullSave) {
+    StartGame();
+    GameManager& core = Core();
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Version), "1_2_6");
+    EXPECT_FALSE(core.IsFirstEnterGame());
+    ASSERT_EQ(core.GetAllPlayerDataDict().size(), 9u);
+
+    // What is stored is exactly every kind's first-run contents: a fresh kind given its defaults
+    // writes the same texts.
+    const std::map<std::string, std::string> stored = StoredKinds();
+    for (const auto& [key, text] : stored) {
+        // The user kind is stored once the game's server has answered its registration.
+        if (key == PlayerPrefsKeys::Player_Prefs_Key_User) continue;
+        EXPECT_NE(text, "<absent>") << key << " was not written on the first run";
+    }
+    core.ClearCounterData();
+    for (auto& [kind, data] : core.allPlayerDataDict) {
+        data->FirstInitData();
+        data->ToWrite();
+    }
+    EXPECT_EQ(StoredKinds(), stored);
+    core.InitPlayerData();
+
+    // A few defaults a player sees: no gold, the first chef at work, the first level open.
+    EXPECT_EQ(core.GetPlayerMoneyData()->GetGoldCount(), 0);
+    EXPECT_TRUE(core.GetPlayerChefData()->IsUnlockChef("chef_1"));
+    EXPECT_TRUE(core.GetPlayerPassData()->IsOpenPassLevel("pass_1_1"));
+}
+
+TEST_F(CoreStartTest, AFirstRunStoresTheDevicesLanguageAndLeavesTheSwitchesOnAndDoubleGoldOff) {
+    StartGame();
+    GameManager& core = Core();
+    ASSERT_TRUE(Store().Has(PlayerPrefsKeys::Player_Prefs_Key_Language));
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_Language), static_cast<int>(core.curLanguageType));
+    EXPECT_TRUE(core.IsOpenMusic);
+    EXPECT_TRUE(core.IsOpenSFX);
+    EXPECT_FALSE(core.IsOpenGlodAds);
+    EXPECT_FALSE(Store().Has(PlayerPrefsKeys::Player_Prefs_Key_Music));
+    // The headless screen is 1080 x 1920: no notch, and that is stored under the raw key.
+    EXPECT_FALSE(core.isIphoneX);
+    EXPECT_EQ(core.notchSizeY, 0);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Is_IphoneX, -1), 0);
+}
+
+TEST_F(CoreStartTest, TheInstalledBackendAnswersInitAtOnceOnChannelNineWithoutALogin) {
+    StartGame();
+    // No frame has run: the answer came inside the start-up.
+    bistro::ZappzSDKManager& facade = Facade();
+    EXPECT_TRUE(facade.isInit);
+    EXPECT_EQ(facade.curSDKChannel, bistro::SDKChannel::Office_Taptap);
+    EXPECT_FALSE(facade.isNeedLogin);
+    EXPECT_TRUE(facade.CheckCanEnterGame());
+    EXPECT_NE(Core().GetPlayerMoneyData(), nullptr);
+}
+
+TEST_F(CoreStartTest, ASecondStartReadsTheSameDataBack) {
+    StartGame();
+    Core().GetPlayerMoneyData()->AddGoldCount(1234, "test");
+    Core().GetPlayerPassData()->AddPassLevelRefId("pass_1_2");
+    Core().SaveAllPlayerData();
+    const std::map<std::string, std::string> before = StoredKinds();
+
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 1234);
+    EXPECT_TRUE(Core().GetPlayerPassData()->IsOpenPassLevel("pass_1_2"));
+    // Reading changed nothing stored, and what was read is what was stored: writing it all again
+    // gives the same texts.
+    EXPECT_EQ(StoredKinds(), before);
+    Core().SaveAllPlayerData();
+    EXPECT_EQ(StoredKinds(), before);
+}
+
+TEST_F(CoreStartTest, AnOlderSaveIsMigratedToTheNewestVersion) {
+    StartGame();
+    Core().GetPlayerMoneyData()->AddGoldCount(100, "test");
+    Core().SaveAllPlayerData();
+    Store().SetString(PlayerPrefsKeys::Player_Prefs_Key_Version, "1_1_16");
+    RelaunchGame();
+    StartGame();
+    // The step to 1_1_17 pays the old players' compensation, once.
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 100 + bistro::VersionManager::Old_Player_Compensation_Gold);
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Version), "1_2_6");
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 100 + bistro::VersionManager::Old_Player_Compensation_Gold);
+}
+
+TEST_F(CoreStartTest, AKindNewInThisVersionGetsItsDefaultsAfterAnUpdate) {
+    StartGame();
+    const std::string furniture = Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Furniture);
+    Store().DeleteKey(PlayerPrefsKeys::Player_Prefs_Key_Furniture);
+    Store().SetString(PlayerPrefsKeys::Player_Prefs_Key_Version, "1_2_5");
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Furniture), furniture);
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Version), "1_2_6");
+}
+
+TEST_F(CoreStartTest, AStoredLanguageThatIsNoLanguageGivesWayToTheDevicesOne) {
+    StartGame();
+    const int device = Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_Language);
+    Store().SetInt(PlayerPrefsKeys::Player_Prefs_Key_Language, 77);
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(static_cast<int>(Core().curLanguageType), device);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_Language), device);
+}
+
+TEST_F(CoreStartTest, TheStoredLanguageHoldsAtTheNextStart) {
+    StartGame();
+    Core().SetLanguageType(LanguageType::zh_CN);
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().curLanguageType, LanguageType::zh_CN);
+}
+
+// A kind that records its writes; SaveAllPlayerData must reach all nine, in kind order.
+class SpyKind : public bistro::PlayerData {
+public:
+    SpyKind(int kind, std::vector<int>& log) : kind_(kind), log_(log) {}
+    std::string GetPlayerDataKey() const override { return "Spy_" + std::to_string(kind_); }
+    void FirstInitData() override {}
+    void ToWrite() override {
+        log_.push_back(kind_);
+        bistro::CommonUtils::SavePlayerData(GetPlayerDataKey(), "written");
+    }
+    void ToRead() override {}
+
+private:
+    int kind_;
+    std::vector<int>& log_;
+};
+
+TEST_F(CoreStartTest, SaveAllPlayerDataWritesAllNineKindsInOrderAndFlushes) {
+    StartGame();
+    std::vector<int> written;
+    for (uint8_t kind = 9; kind >= 1; --kind) Core().allPlayerDataDict[kind] = std::make_unique<SpyKind>(kind, written);
+    ASSERT_EQ(Core().GetAllPlayerDataDict().size(), 9u);
+    Store().SetInt("unrelated", 1);
+    ASSERT_TRUE(Store().hasUnflushedWrites());
+
+    Core().SaveAllPlayerData();
+    EXPECT_EQ(written, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(Store().GetString("Spy_" + std::to_string(kind)), "written");
+    EXPECT_FALSE(Store().hasUnflushedWrites());
+}
+
+TEST_F(CoreStartTest, AKindsOwnWriteDoesNotFlushTheFullSaveDoes) {
+    StartGame();
+    Store().Flush();
+    Core().GetPlayerMoneyData()->AddGoldCount(5, "test");
+    EXPECT_TRUE(Store().hasUnflushedWrites());
+    Core().SaveAllPlayerData();
+    EXPECT_FALSE(Store().hasUnflushedWrites());
+}
+
+struct DamageCase {
+    const char* name;
+    const char* key;
+    const char* text;
+};
+
+class DamagedKindTest : public StartupFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedKindTest, IsKeptAsideStartsAfreshAndThePlayerIsToldWhileTheGameGoesOn) {
+    const DamageCase& c = GetParam();
+    StartGame();
+    Store().SetString(c.key, c.text);
+    Store().Flush();
+    RelaunchGame();
+    StartGame();
+
+    bistro::PopUpWindow* box = bistro::PopUpWindow::instance.get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShowing());
+    ASSERT_TRUE(box->text);
+    EXPECT_EQ(box->text->text, bistro::CommonUtils::GetStr(bistro::LocalString::TryGet(
+                                   bistro::PlayerData::Damaged_Message_Text_Id)));
+    EXPECT_NE(box->text->text, bistro::PlayerData::Damaged_Message_Text_Id) << "the message has a text";
+
+    // The damaged text is kept under a backup key, and the kind has started afresh.
+    bool kept = false;
+    const std::string prefix = std::string(c.key) + bistro::PlayerData::Damaged_Key_Infix;
+    const int64_t now = bistro::CommonUtils::GetCurSecondTime();
+    for (int64_t t = now - 5; t <= now + 1 && !kept; ++t)
+        kept = Store().GetString(prefix + std::to_string(t)) == c.text;
+    EXPECT_TRUE(kept) << "no backup of " << c.key;
+    EXPECT_NE(Store().GetString(c.key), c.text);
+
+    // The game goes on: the message closes and the welcome button opens the hub.
+    Step();
+    box->Hide();
+    engine::SceneObject* button = WaitForWelcomeButton();
+    TapObject(button);
+    Step();
+    EXPECT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedKindTest,
+    ::testing::Values(DamageCase{"MoneyNotJson", PlayerPrefsKeys::Player_Prefs_Key_Money, "gold=12"},
+                      DamageCase{"PassCutShort", PlayerPrefsKeys::Player_Prefs_Key_Pass, "{\"openPassLevel"},
+                      DamageCase{"TutorialWrongType", PlayerPrefsKeys::Player_Prefs_Key_Tutorial,
+                                 "{\"tutorialProgress\":\"far\"}"}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// ---- Settings ----
+
+TEST_F(CoreStartTest, TheSwitchesAreStoredAndReadAtTheNextStart) {
+    StartGame();
+    Core().SetupMusic();
+    Core().SetupSFX();
+    Core().SetupOpenGoldAds();
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_Music, -1), 0);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_SFX, -1), 0);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_Gold_Ads, -1), 1);
+    RelaunchGame();
+    StartGame();
+    EXPECT_FALSE(Core().IsOpenMusic);
+    EXPECT_FALSE(Core().IsOpenSFX);
+    EXPECT_TRUE(Core().IsOpenGlodAds);
+    Core().SetupMusic();
+    EXPECT_TRUE(Core().IsOpenMusic);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Prefs_Key_Music, -1), 1);
+}
+
+TEST_F(CoreStartTest, TheNotchFlagComesFromTheRawKeyAndSwitchingTwiceRestoresIt) {
+    Store().SetInt(PlayerPrefsKeys::Player_Is_IphoneX, 1);
+    StartGame();
+    EXPECT_TRUE(Core().isIphoneX);
+    EXPECT_EQ(Core().notchSizeY, GameManager::Notch_Size_Y);
+    Core().SwichIphoneX();
+    EXPECT_FALSE(Core().isIphoneX);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Is_IphoneX, -1), 0);
+    EXPECT_EQ(Core().notchSizeY, GameManager::Notch_Size_Y) << "the band keeps its start-up height";
+    Core().SwichIphoneX();
+    EXPECT_TRUE(Core().isIphoneX);
+    EXPECT_EQ(Store().GetInt(PlayerPrefsKeys::Player_Is_IphoneX, -1), 1);
+}
+
+struct SceneCase {
+    int asked;
+    int loaded;
+};
+
+class CoreSceneTest : public StartupFixture, public ::testing::WithParamInterface<SceneCase> {};
+
+TEST_P(CoreSceneTest, TheLevelGoesThroughTheLoadingSceneOthersDirectly) {
+    StartGame();
+    Step();
+    Core().LoadScene(GetParam().asked);
+    Step();
+    EXPECT_EQ(Core().GetSceneNum(), GetParam().asked);
+    EXPECT_EQ(app().scenes().ActiveSceneIndex(), GetParam().loaded);
+    EXPECT_EQ(Core().GetSceneIndex(), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CoreSceneTest,
+                         ::testing::Values(SceneCase{bistro::SceneConstant::Scene_Operation,
+                                                     bistro::SceneConstant::Scene_Loading},
+                                           SceneCase{bistro::SceneConstant::Scene_Pass, bistro::SceneConstant::Scene_Pass},
+                                           SceneCase{bistro::SceneConstant::Scene_Main, bistro::SceneConstant::Scene_Main}));
+
+TEST_F(CoreStartTest, ASecondCoreFromTheTemplateLeavesTheFirstItsTablesAndItsData) {
+    StartGame();
+    GameManager* first = &Core();
+    bistro::PlayerMoneyData* money = first->GetPlayerMoneyData();
+    engine::Ref<engine::SceneObject> second = engine::Resources::Current().Instantiate(GameManager::TemplatePath);
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameManager::instance.get(), first);
+    EXPECT_EQ(first->GetPlayerMoneyData(), money);
+}
+
+TEST_F(CoreStartTest, TheFacadesHooksReachTheCoreThePlayerDataAndTheOverlay) {
+    StartGame();
+    bistro::SDKHooks& hooks = Facade().hooks;
+    ASSERT_TRUE(hooks.getGoldCount && hooks.addGoldCount && hooks.initPlayerData && hooks.saveAllPlayerData &&
+                hooks.loadScene && hooks.showLoading && hooks.hideLoading && hooks.getUserIDArray);
+    hooks.addGoldCount(40, "test");
+    EXPECT_EQ(hooks.getGoldCount(), 40);
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 40);
+    hooks.showLoading();
+    ASSERT_NE(bistro::Loading::instance.get(), nullptr);
+    EXPECT_TRUE(bistro::Loading::instance->IsShowing());
+    GameManager::saveSDKUser(PlayerPrefsKeys::Player_Prefs_Key_SDK_User_New, "u7");
+    EXPECT_EQ(hooks.getUserIDArray(PlayerPrefsKeys::Player_Prefs_Key_SDK_User_New), std::vector<std::string>{"u7"});
+}
+
+TEST_F(CoreStartTest, TheCloudCopyIsIdleAndThePlayerIsToldSo) {
+    StartGame();
+    Core().Upload();
+    bistro::PopUpWindow* box = bistro::PopUpWindow::instance.get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShowing());
+    EXPECT_EQ(box->text->text, bistro::CommonUtils::GetStr(bistro::LocalString::TryGet("Icloud_Disabled")));
+    EXPECT_NE(box->text->text, "Icloud_Disabled");
+    ASSERT_TRUE(bistro::iCloud::instance);
+    EXPECT_TRUE(bistro::iCloud::instance->isInit);
+}
+
+TEST_F(CoreStartTest, TheDebugUnlockOpensEverythingAndSavesIt) {
+    StartGame();
+    Core().UnlockAllLevel();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 200000);
+    for (const char* chef : {"chef_1", "chef_2", "chef_3", "chef_4", "chef_9"})
+        EXPECT_TRUE(Core().GetPlayerChefData()->IsUnlockChef(chef)) << chef;
+    for (const char* dish : {"foodMenu_4", "foodMenu_5", "foodMenu_9"})
+        EXPECT_TRUE(Core().GetPlayerChefData()->IsExistFoodMenu(dish)) << dish;
+    for (const char* device : {"device_1", "device_5"})
+        EXPECT_TRUE(Core().GetPlayerPassData()->IsDeviceUnlocked(device)) << device;
+    EXPECT_TRUE(Core().GetPlayerPassData()->IsOpenPassLevel("pass_4_15"));
+    EXPECT_EQ(Core().GetplayerTutorialData()->tutorialProgress, 4);
+    EXPECT_EQ(Core().GetplayerTutorialData()->hasEnterTheFever, 1);
+    EXPECT_EQ(Core().NewFunctionRefId(), "device_5") << "the last unlock is the notice";
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Version), "1_2_6");
+    EXPECT_FALSE(Store().hasUnflushedWrites());
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 200000);
+    EXPECT_EQ(Core().GetplayerTutorialData()->tutorialProgress, 4);
+}
+
+// ---- Configuration tables that cannot be read ----
+
+class BrokenTableTest : public StartupFixture {
+protected:
+    engine::AppConfig MakeConfig() override {
+        engine::AppConfig cfg = StartupFixture::MakeConfig();
+        // A resources folder holding one broken table in front of the real ones.
+        broken_ = std::make_unique<bistro_test::TempDir>();
+        std::filesystem::create_directories(broken_->path() + "/json/chef");
+        std::ofstream(broken_->path() + "/json/chef/chef.json")
+            << R"({"data": {"chef": {"configData": {"chef_1": {"refId": "chef_1"}}}}})";
+        cfg.extraResourceDirs.insert(cfg.extraResourceDirs.begin(), cfg.resourceDir);
+        cfg.resourceDir = broken_->path();
+        return cfg;
+    }
+    std::unique_ptr<bistro_test::TempDir> broken_;
+};
+
+TEST_F(BrokenTableTest, ShowsItsMessageLeavesTheSaveAloneAndKeepsThePlayerOnTheTitle) {
+    StartGame();
+    ASSERT_TRUE(Core().GetTableLoadError().has_value());
+    EXPECT_EQ(Core().GetTableLoadError()->table(), "chef");
+    bistro::PopUpWindow* box = bistro::PopUpWindow::instance.get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShowing());
+    EXPECT_NE(box->text->text.find("chef"), std::string::npos) << box->text->text;
+    EXPECT_NE(box->text->text.find("reinstall"), std::string::npos) << box->text->text;
+    // Nothing was created from tables that did not load.
+    EXPECT_FALSE(Store().Has(PlayerPrefsKeys::Player_Prefs_Key_Version));
+    EXPECT_FALSE(Store().Has(PlayerPrefsKeys::Player_Prefs_Key_Money));
+
+    box->Hide();
+    engine::SceneObject* button = WaitForWelcomeButton();
+    TapObject(button);
+    Step();
+    EXPECT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Main);
+    EXPECT_TRUE(box->IsShowing()) << "the welcome button tells why the game cannot start";
 }
 
 }  // namespace

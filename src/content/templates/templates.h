@@ -4,4 +4,6 @@
 namespace bistro {
 void RegisterAudioTemplates();
 void RegisterPopUpWindowTemplate();
+// The core, the busy overlay and the energy bar.
+void RegisterShellTemplates();
 }  // namespace bistro

@@ -94,7 +94,8 @@ void SceneManager::AdvanceAsync() {
     // for the progress bar, and stops at 0.9 until activation is allowed, as phones do.
     constexpr int kFramesToReady = 6;
     if (asyncFrames_ < kFramesToReady) ++asyncFrames_;
-    async_->progress = 0.9f * static_cast<float>(asyncFrames_) / kFramesToReady;
+    // Exactly 0.9 once held: 0.9f * 6 / 6 rounds to just below it, which a bar waiting for 0.9 never passes.
+    async_->progress = asyncFrames_ >= kFramesToReady ? 0.9f : 0.9f * static_cast<float>(asyncFrames_) / kFramesToReady;
     if (asyncFrames_ >= kFramesToReady && async_->allowActivation) {
         auto op = async_;
         async_.reset();

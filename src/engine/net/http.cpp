@@ -53,9 +53,10 @@ public:
             r.timedOut = code == CURLE_OPERATION_TIMEDOUT;
             r.error = tooLarge_ ? fmt::format("answer larger than {} bytes", Http::kMaxBodyBytes) : ErrorText(code);
         }
-        if (!r.ok) Log::Debug("http {}: {}", url_, r.error);
-        // The answer goes to the main loop; a gone Http means nobody waits for it any more.
-        app_.Post([alive = alive_, done = std::move(done_), r = std::move(r)] {
+        // The answer goes to the main loop; a gone Http means nobody waits for it any more. The
+        // log is written there too: it is not safe from this worker thread.
+        app_.Post([alive = alive_, done = std::move(done_), r = std::move(r), url = url_] {
+            if (!r.ok) Log::Debug("http {}: {}", url, r.error);
             if (alive->load() && done) done(r);
         });
     }

@@ -179,11 +179,10 @@ public:
     void Finish(CURLcode code) override {
         MailResult r;
         r.ok = code == CURLE_OK;
-        if (!r.ok) {
-            r.error = ErrorText(code);
-            Log::Error("mail to {} through {} failed: {}", to_, url_, r.error);
-        }
-        app_.Post([alive = alive_, done = std::move(done_), r = std::move(r)] {
+        if (!r.ok) r.error = ErrorText(code);
+        // Logged on the main loop: the log is not safe from this worker thread.
+        app_.Post([alive = alive_, done = std::move(done_), r = std::move(r), to = to_, url = url_] {
+            if (!r.ok) Log::Error("mail to {} through {} failed: {}", to, url, r.error);
             if (alive->load() && done) done(r);
         });
     }

@@ -137,6 +137,31 @@ public:
     static void SetInBits(int& bits, int index);
 
     // End of localised text and interface helpers
+
+    // Player-data storage
+
+    // Every player-data, settings and badge key passes through these. While the platform requires
+    // a login (the SDK facade's isNeedLogin) and isReadUnLoginData is off, a key takes its
+    // per-account form: key + "_" + the facade's user id. Before the platform has named a user
+    // (no login yet, or no facade) the form is key + "_". An id is put into a key only when
+    // ZappzSDKManager::IsPlainUserId accepts it; any other id is treated as no id (logged).
+    static std::string CheckNewKey(const std::string& key);
+    static void SavePlayerData(const std::string& key, const std::string& value);
+    // "" when absent.
+    static std::string GetPlayerData(const std::string& key);
+    static void SavePlayerDataInt(const std::string& key, int value);
+    // 0 when absent.
+    static int GetPlayerDataInt(const std::string& key);
+    static bool HasPlayerDataKey(const std::string& key);
+    static void DeletePlayerDataKey(const std::string& key);
+    // Both answer their argument unchanged.
+    static std::string Encrypt(const std::string& text) { return text; }
+    static std::string Decrypt(const std::string& text) { return text; }
+    // The application core's isReadUnLoginData: while true, keys keep their plain form (the
+    // hand-over of data saved before logins existed reads the plain keys with it).
+    static inline bool isReadUnLoginData = false;
+
+    // End of player-data storage
 };
 
 template <class T>

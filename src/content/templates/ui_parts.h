@@ -1,0 +1,54 @@
+// Small builders the shell's scenes and templates share: cameras, canvases, rectangles, pictures
+// from sprite packs, labels and buttons, each placed in its parent's rectangle.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Image;
+class SceneObject;
+class SkeletonGraphic;
+class Text;
+}  // namespace engine
+
+namespace bistro::ui_parts {
+
+// The shell's palette: warm brown ink and cream paper.
+inline constexpr engine::Color kBrown{0.36f, 0.22f, 0.11f, 1};
+inline constexpr engine::Color kCream{1.0f, 0.95f, 0.84f, 1};
+
+// "Main Camera", tagged as the main camera, seeing 10.8 x 19.2 world units.
+engine::Camera* MakeMainCamera(engine::Color background);
+// A camera canvas scaled from 1080 x 1920, matching the width.
+engine::Canvas* MakeCanvas(const std::string& name, engine::SceneObject* parent, engine::Camera* camera,
+                           int sortingOrder, const std::string& sortingLayer = "Default");
+// An object with a rectangle of that size at that anchored position.
+engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, engine::Vec2 size,
+                          engine::Vec2 position = {0, 0});
+// The same, filling its parent.
+engine::SceneObject* Stretched(const std::string& name, engine::SceneObject* parent);
+// A picture of a pack's sprite, at the rectangle's size; it lets taps through unless it is a target.
+engine::Image* Picture(engine::SceneObject* obj, const std::string& pack, const std::string& sprite,
+                       bool raycastTarget = false);
+// A decorating picture of a pack's sprite in a new rectangle.
+engine::SceneObject* Art(const std::string& name, engine::SceneObject* parent, engine::Vec2 size,
+                         engine::Vec2 position, const std::string& pack, const std::string& sprite);
+// A UI skeleton playing a looping animation; unscaled keeps it moving while the game is paused.
+engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj, const std::string& path, const std::string& animation,
+                                  bool unscaled = false);
+// A flat colour over the rectangle.
+engine::Image* Flat(engine::SceneObject* obj, engine::Color color, bool raycastTarget = false);
+// A label; its text is set by whoever shows it (a text id's text, a number).
+engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color, bool bold = true);
+// A label showing a text id's localised text once the language is known (StringTable).
+engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
+                       bool bold = true);
+// A button whose face is a pack's sprite.
+engine::SceneObject* Button(const std::string& name, engine::SceneObject* parent, engine::Vec2 size,
+                            engine::Vec2 position, const std::string& pack, const std::string& face);
+
+}  // namespace bistro::ui_parts

@@ -1,0 +1,88 @@
+#include "shell/save/player_data.h"
+
+#include <exception>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/core/log.h"
+#include "framework/utils/common_utils.h"
+
+namespace bistro {
+
+namespace {
+
+std::vector<PlayerDataDamage>& Reports() {
+    static std::vector<PlayerDataDamage> reports;
+    return reports;
+}
+
+// A backup key not yet in use: two damaged loads in one second keep both texts.
+std::string FreeBackupKey(const std::string& key, int64_t now) {
+    std::string base = fmt::format("{}{}{}", key, PlayerData::Damaged_Key_Infix, now);
+    std::string candidate = base;
+    for (int n = 2; CommonUtils::HasPlayerDataKey(candidate); ++n) candidate = fmt::format("{}_{}", base, n);
+    return candidate;
+}
+
+}  // namespace
+
+std::vector<std::string> PlayerData::GetStoredKeys() const {
+    std::string key = GetPlayerDataKey();
+    if (key == No_Init_New_Data) return {};
+    return {std::move(key)};
+}
+
+bool PlayerData::CheckInitNewData() {
+    const std::string key = GetPlayerDataKey();
+    if (key == No_Init_New_Data || CommonUtils::HasPlayerDataKey(key)) return false;
+    FirstInitData();
+    return true;
+}
+
+bool PlayerData::ReadOrRecover() {
+    std::string reason;
+    try {
+        ToRead();
+        return true;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    PlayerDataDamage damage;
+    damage.key = GetPlayerDataKey();
+    damage.reason = reason;
+    const int64_t now = CommonUtils::GetCurSecondTime();
+    for (const std::string& key : GetStoredKeys()) {
+        if (!CommonUtils::HasPlayerDataKey(key)) continue;
+        std::string backup = FreeBackupKey(key, now);
+        CommonUtils::SavePlayerData(backup, CommonUtils::GetPlayerData(key));
+        // The damaged text is safe under its backup key; leaving it in place would report it again
+        // at every start for kinds that write nothing until they have something (the user record).
+        CommonUtils::DeletePlayerDataKey(key);
+        damage.backupKeys.push_back(std::move(backup));
+    }
+    engine::Log::Error("PlayerData: the stored data of \"{}\" cannot be read ({}); it is kept under {} and this part "
+                       "of the progress starts afresh",
+                       damage.key, reason, fmt::join(damage.backupKeys, ", "));
+    FirstInitData();
+    ToWrite();
+    Reports().push_back(std::move(damage));
+    return false;
+}
+
+const std::vector<PlayerDataDamage>& PlayerData::GetDamageReports() { return Reports(); }
+
+std::vector<PlayerDataDamage> PlayerData::TakeDamageReports() { return std::exchange(Reports(), {}); }
+
+std::optional<Json> PlayerData::ReadStoredJson(const std::string& key) {
+    if (!CommonUtils::HasPlayerDataKey(key)) return std::nullopt;
+    const std::string text = CommonUtils::GetPlayerData(key);
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        throw PlayerDataTextError(key, fmt::format("the text stored under \"{}\" is not JSON", key));
+    }
+    return json;
+}
+
+}  // namespace bistro

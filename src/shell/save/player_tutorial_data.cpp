@@ -1,0 +1,42 @@
+#include "shell/save/player_tutorial_data.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "framework/utils/common_utils.h"
+#include "framework/utils/my_json_utils.h"
+#include "shell/save/player_prefs_keys.h"
+
+namespace bistro {
+
+std::string PlayerTutorialData::GetPlayerDataKey() const { return PlayerPrefsKeys::Player_Prefs_Key_Tutorial; }
+
+Json PlayerTutorialData::ToJson() const {
+    Json json = Json::object();
+    json["tutorialProgress"] = tutorialProgress;
+    json["hasEnterTheFever"] = hasEnterTheFever;
+    json["hasShowRabbitTip"] = hasShowRabbitTip;
+    return json;
+}
+
+void PlayerTutorialData::ToWrite() {
+    CommonUtils::SavePlayerData(PlayerPrefsKeys::Player_Prefs_Key_Tutorial, ToStoredText(ToJson()));
+}
+
+void PlayerTutorialData::ToRead() {
+    const std::string key = PlayerPrefsKeys::Player_Prefs_Key_Tutorial;
+    if (CommonUtils::GetPlayerData(key).empty()) return;
+    std::optional<Json> json = ReadStoredJson(key);
+    if (!json) return;
+    if (!json->is_object())
+        throw PlayerDataTextError(key, fmt::format("the text stored under \"{}\" is not a JSON object", key));
+    const int progress = MyJsonUtils::readData<int>(*json, "tutorialProgress");
+    const int fever = MyJsonUtils::readData<int>(*json, "hasEnterTheFever");
+    const int rabbit = MyJsonUtils::readData<int>(*json, "hasShowRabbitTip");
+    tutorialProgress = progress;
+    hasEnterTheFever = fever;
+    hasShowRabbitTip = rabbit;
+}
+
+}  // namespace bistro
