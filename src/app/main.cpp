@@ -13,6 +13,10 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/png.h"
+#include "shell/config/generation_data.h"
+#include "shell/config/scene_constant.h"
+#include "shell/game_manager.h"
+#include "shell/save/player_pass_data.h"
 #ifdef BISTRO_HAVE_SDL
 #include "engine/sdl/sdl_backend.h"
 #endif
@@ -28,6 +32,8 @@ const char kUsage[] =
     "  --screenshot FILE  write the last frame to FILE as a PNG picture\n"
     "  --data-dir DIR     the player's data folder (default: $XDG_DATA_HOME/bistro)\n"
     "  --seed N           seed the random generator, so runs repeat exactly\n"
+    "  --level L          start straight into a level once the player's data is read: M-D for day D\n"
+    "                     of month M (1-3), aM-D for an activity level, or the level code (10101)\n"
     "  --help             show this help\n"
     "A window runs at 60 frames a second; headless runs go as fast as they can in steps of 1/60 s.\n";
 
@@ -39,6 +45,10 @@ struct Flags {
     std::string dataDir;
     bool seeded = false;
     uint64_t seed = 0;
+    // The level to start in; month 0: the title as usual.
+    bistro::LevelType levelType = bistro::LevelType::Basic;
+    int levelMonth = 0;
+    int levelDay = 0;
 };
 
 template <class T>
@@ -46,6 +56,35 @@ bool ParseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "3-12", "a1-5" or "10312"; false for anything else.
+bool ParseLevel(std::string_view text, Flags& f) {
+    bistro::LevelType type = bistro::LevelType::Basic;
+    int month = 0;
+    int day = 0;
+    if (auto dash = text.find('-'); dash != std::string_view::npos) {
+        std::string_view m = text.substr(0, dash);
+        if (m.starts_with('a')) {
+            type = bistro::LevelType::Activity;
+            m.remove_prefix(1);
+        }
+        if (!ParseNumber(m, month) || !ParseNumber(text.substr(dash + 1), day)) return false;
+    } else {
+        int code = 0;
+        if (!ParseNumber(text, code)) return false;
+        const int kind = code / 10000 * 10000;
+        if (kind != static_cast<int>(bistro::LevelType::Basic) && kind != static_cast<int>(bistro::LevelType::Activity))
+            return false;
+        type = static_cast<bistro::LevelType>(kind);
+        month = code % 10000 / 100;
+        day = code % 100;
+    }
+    if (month < 1 || day < 1 || day > 15) return false;
+    f.levelType = type;
+    f.levelMonth = month;
+    f.levelDay = day;
+    return true;
 }
 
 // Answers an empty text on success, else what is wrong.
@@ -88,6 +127,10 @@ std::string ParseFlags(int argc, char** argv, Flags& f) {
             if (!take(v)) return "--seed needs a number";
             if (!ParseNumber(v, f.seed)) return "--seed needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
             f.seeded = true;
+        } else if (arg == "--level") {
+            if (!take(v)) return "--level needs a level";
+            if (!ParseLevel(v, f))
+                return "--level needs M-D, aM-D or a level code such as 10101, not \"" + std::string(v) + "\"";
         } else {
             return "unknown option \"" + std::string(argv[i]) + "\"";
         }
@@ -162,6 +205,25 @@ int Play(const Flags& flags) {
     RegisterContent();
     if (!app.scenes().HasScene(0)) return Fail("the content registers no first scene");
     app.scenes().LoadScene(0);
+    if (flags.levelMonth > 0) {
+        // The title reads the player's data on its first frames; then the level is chosen as the
+        // ready menu chooses it and asked for through the loading scene.
+        auto pending = std::make_shared<bool>(true);
+        app.AddPhaseHook(engine::FramePhase::EndOfFrame, [pending, flags] {
+            if (!*pending) return;
+            bistro::GameManager* core = bistro::GameManager::instance.get();
+            bistro::PlayerPassData* pass = core ? core->GetPlayerPassData() : nullptr;
+            if (!pass) return;
+            *pending = false;
+            pass->SetSelectPassData(flags.levelType, flags.levelMonth, flags.levelDay);
+            if (!pass->GetSelectPassLevelData()) {
+                std::fprintf(stderr, "bistro: the level catalogue has no level %d-%d of that kind; staying at the title\n",
+                             flags.levelMonth, flags.levelDay);
+                return;
+            }
+            core->LoadScene(bistro::SceneConstant::Scene_Operation);
+        });
+    }
 
     if (headless) {
         // Fixed steps: a headless run of N frames is the same run every time.

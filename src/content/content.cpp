@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/hub_scene.h"
+#include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/templates/templates.h"
@@ -12,6 +13,11 @@ void RegisterContent() {
         bistro::RegisterAudioTemplates();
         bistro::RegisterPopUpWindowTemplate();
         bistro::RegisterShellTemplates();
+        bistro::RegisterLevelStaffTemplates();
+        bistro::RegisterLevelCustomerTemplates();
+        bistro::RegisterLevelHubTemplates();
+        bistro::RegisterLevelAimsTemplates();
+        bistro::RegisterLevelFloorTemplates();
         return true;
     }();
     (void)templates;
@@ -19,4 +25,5 @@ void RegisterContent() {
     scenes.RegisterScene(0, "Main", BuildTitleScene);
     scenes.RegisterScene(1, "Pass", BuildHubScene);
     scenes.RegisterScene(2, "Loading", BuildLoadingScene);
+    scenes.RegisterScene(3, "Operation", BuildLevelScene);
 }

@@ -6,4 +6,15 @@ void RegisterAudioTemplates();
 void RegisterPopUpWindowTemplate();
 // The core, the busy overlay and the energy bar.
 void RegisterShellTemplates();
+// Waiters, street figures, coins and stars, the top bar and the announcements of a level.
+void RegisterLevelStaffTemplates();
+// The level's customer.
+void RegisterLevelCustomerTemplates();
+// The level scene's pictures, season effect and pause window.
+void RegisterLevelHubTemplates();
+// The aims' box and tips, the challenge, fever, tutorial, closing and results panels, the gift and
+// the small-event managers of a level.
+void RegisterLevelAimsTemplates();
+// The tables and seats of a level, and the show pieces that stand among them.
+void RegisterLevelFloorTemplates();
 }  // namespace bistro

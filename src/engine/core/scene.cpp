@@ -60,6 +60,8 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
 
 bool SceneManager::HasScene(int buildIndex) const { return builders_.count(buildIndex) > 0; }
 
+void SceneManager::UnregisterScene(int buildIndex) { builders_.erase(buildIndex); }
+
 int SceneManager::ActiveSceneIndex() const { return active_->buildIndex(); }
 
 std::vector<Scene*> SceneManager::LoadedScenes() const { return {active_.get(), persistent_.get()}; }

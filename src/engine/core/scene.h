@@ -53,6 +53,8 @@ public:
     // Builders run inside a build scope: every object they make wakes up once it is complete.
     void RegisterScene(int buildIndex, std::string name, Builder builder);
     bool HasScene(int buildIndex) const;
+    // Forgets a scene's builder (a build that ships without that scene).
+    void UnregisterScene(int buildIndex);
 
     // Outside a frame the change happens at once; inside one it is carried out at the frame's end.
     void LoadScene(int buildIndex);

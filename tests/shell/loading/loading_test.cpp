@@ -109,7 +109,8 @@ TEST_F(LoadingSceneTest, TheSleeperWakesAndTheTapHintSpeaksTheLanguage) {
 }
 
 TEST_F(LoadingSceneTest, WithoutALevelSceneTheHubFollowsInsteadOfWaitingForEver) {
-    RelaunchGame();  // the game's content alone: no level scene yet
+    RelaunchGame();
+    app().scenes().UnregisterScene(SceneConstant::Scene_Operation);  // a build without the level
     StartGame();
     Step();
     Core().LoadScene(SceneConstant::Scene_Operation);

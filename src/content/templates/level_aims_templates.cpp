@@ -1,0 +1,363 @@
+// What a level layers on the restaurant: the served-customer box, the aim tips, the challenge
+// panel, the flying fever letter and the fever stage, the tutorial overlay, the closing panel,
+// the results window, the collectible gift and the small-event managers.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "content/templates/templates.h"
+#include "content/templates/ui_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "framework/base/template_path_constant.h"
+#include "level/wallet/game_other_constant.h"
+#include "levelplay/aims/aim_tips_combo.h"
+#include "levelplay/aims/challenge_aim_tip.h"
+#include "levelplay/aims/game_aim_manager.h"
+#include "levelplay/aims/game_aim_tip_constant.h"
+#include "levelplay/aims/game_challenge_aim_manager.h"
+#include "levelplay/events/event_fix_desk_manager.h"
+#include "levelplay/events/event_rabbit_manager.h"
+#include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/power_event_manager.h"
+#include "levelplay/fever/fever_controller.h"
+#include "levelplay/fever/zappz_word.h"
+#include "levelplay/item/game_item_manager.h"
+#include "levelplay/results/dishes_unlock_controller.h"
+#include "levelplay/results/game_over_manager.h"
+#include "levelplay/results/game_over_window.h"
+#include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/tutorial_window.h"
+
+namespace bistro {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+namespace P = ui_parts;
+
+constexpr const char* Level_Pack = "Level/Aims";
+constexpr const char* Ui_Pack = "UI/Aims";
+constexpr const char* Layer = "Effect";
+constexpr engine::Color kGreen{0.24f, 0.55f, 0.22f, 1};
+
+engine::SpriteRenderer* WorldSprite(SceneObject* obj, const std::string& sprite, int order) {
+    auto* art = obj->AddComponent<engine::SpriteRenderer>();
+    art->sprite = engine::Resources::Current().FindSprite(Level_Pack, sprite);
+    art->sortingLayerName = Layer;
+    art->sortingOrder = order;
+    return art;
+}
+
+// A world-space canvas of size pixels drawn at scale world units per pixel.
+SceneObject* WorldCanvas(const std::string& name, SceneObject* parent, Vec2 size, float scale, int order) {
+    SceneObject* obj = SceneObject::Create(name, parent);
+    auto* canvas = obj->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    canvas->sortingLayerName = Layer;
+    canvas->sortingOrder = order;
+    obj->AddComponent<engine::RectTransform>()->sizeDelta = size;
+    obj->transform().SetLocalScale({scale, scale, 1});
+    return obj;
+}
+
+engine::Text* CenteredLabel(SceneObject* obj, int size, engine::Color color) {
+    engine::Text* text = P::Label(obj, size, color);
+    text->alignment = engine::TextAlign::MiddleCenter;
+    return text;
+}
+
+// ---- The served-customer box ----
+
+engine::AnimatorControllerPtr AimBoxController() {
+    return engine::AnimatorControllerBuilder("AimBox")
+        .Trigger(AimConstant::Animation_CollectStar)
+        .Trigger(AimConstant::Animation_CollectStar_Last)
+        .State("Idle", {"Idle", 1.0f, true})
+        .State("Collect", {"Collect", 0.4f, false})
+        .State("CollectLast", {"CollectLast", 0.8f, false})
+        .Default("Idle")
+        .AnyStateTransition("Collect", true)
+        .WhenTrue(AimConstant::Animation_CollectStar)
+        .AnyStateTransition("CollectLast", true)
+        .WhenTrue(AimConstant::Animation_CollectStar_Last)
+        .Transition("Collect", "Idle")
+        .ExitTime(1.0f)
+        .Build();
+}
+
+SceneObject* BuildAimBox(SceneObject* parent) {
+    SceneObject* root = SceneObject::Create("AimBox", parent);
+    WorldSprite(root, "AimBox", 31000);
+    SceneObject* star = SceneObject::Create("Star", root);
+    star->transform().SetLocalPosition({-0.8f, 0, 0});
+    WorldSprite(star, "AimStar", 31001);
+    SceneObject* counts = WorldCanvas("Counts", root, {200, 90}, 0.01f, 31002);
+    counts->transform().SetLocalPosition({0.35f, 0, 0});
+    SceneObject* currentObj = P::Rect("CurrentCount", counts, {90, 90}, {-55, 0});
+    CenteredLabel(currentObj, 56, P::kBrown)->text = "0";
+    CenteredLabel(P::Rect("Slash", counts, {20, 90}, {0, 0}), 56, P::kBrown)->text = "/";
+    SceneObject* totalObj = P::Rect("TotalCount", counts, {90, 90}, {55, 0});
+    CenteredLabel(totalObj, 56, P::kBrown)->text = "0";
+    root->AddComponent<engine::Animator>()->SetController(AimBoxController());
+    return root;
+}
+
+// ---- Aim tips ----
+
+SceneObject* BuildTipBase(SceneObject* parent, const std::string& name) {
+    SceneObject* root = SceneObject::Create(name, parent);
+    SceneObject* canvas = WorldCanvas("TipCanvas", root, {900, 190}, 0.01f, 32000);
+    P::Picture(canvas, Level_Pack, "TipBG");
+    SceneObject* text = P::Rect("Text", canvas, {820, 80}, {0, 40});
+    CenteredLabel(text, 44, P::kBrown)->richText = true;
+    return root;
+}
+
+SceneObject* TipChild(SceneObject* root, const char* name) {
+    SceneObject* canvas = root->Find("TipCanvas");
+    return canvas ? canvas->Find(name) : nullptr;
+}
+
+SceneObject* BuildAimTipsCombo(SceneObject* parent, const std::string& name) {
+    SceneObject* root = BuildTipBase(parent, name);
+    SceneObject* canvas = root->Find("TipCanvas");
+    SceneObject* bar = P::Rect("AimTipsLoadingBG", canvas, {560, 40}, {0, -40});
+    P::Picture(bar, Level_Pack, "TipBar");
+    SceneObject* fill = P::Stretched("AimTipsLoading", bar);
+    engine::Image* fillImage = P::Picture(fill, Level_Pack, "TipFill");
+    fillImage->type = engine::ImageType::Filled;
+    fillImage->fillMethod = engine::FillMethod::Horizontal;
+    fillImage->fillOrigin = engine::FillOrigin::Left;
+    fillImage->fillAmount = 0;
+    SceneObject* success = P::Rect("Animation", canvas, {150, 150}, {390, 0});
+    P::Picture(success, Level_Pack, "TipSuccess");
+    success->AddComponent<engine::Animator>()->SetController(
+        engine::AnimatorControllerBuilder("AimTipSuccess").Trigger("Success").State("Shine", {"Shine", 0.6f, false}).Build());
+    success->SetActive(false);
+    auto* tip = root->AddComponent<AimTipsCombo>();
+    tip->successAnimation = success;
+    tip->text = TipChild(root, "Text")->GetComponent<engine::Text>();
+    tip->loadingImage = fillImage;
+    return root;
+}
+
+SceneObject* BuildChallengeAimTip(SceneObject* parent) {
+    SceneObject* root = BuildTipBase(parent, GameOtherConstant::AimTips_3);
+    SceneObject* canvas = root->Find("TipCanvas");
+    SceneObject* success = P::Rect("Animation", canvas, {150, 150}, {390, 0});
+    P::Picture(success, Level_Pack, "TipSuccess");
+    success->SetActive(false);
+    SceneObject* counter = SceneObject::Create("CounterAnimation", root);
+    SceneObject* seconds = WorldCanvas("Seconds", counter, {120, 90}, 0.01f, 32003);
+    CenteredLabel(P::Stretched("Second", seconds), 64, kGreen);
+    counter->SetActive(false);
+    auto* tip = root->AddComponent<ChallengeAimTip>();
+    tip->successAnimation = success;
+    tip->text = TipChild(root, "Text")->GetComponent<engine::Text>();
+    tip->counterObj = counter;
+    return root;
+}
+
+// ---- Fever ----
+
+SceneObject* BuildZappzWord(SceneObject* parent) {
+    SceneObject* root = SceneObject::Create(GameOtherConstant::ZappzWord, parent);
+    WorldSprite(root, "Letter_Z", 33000);
+    root->AddComponent<ZappzWord>();
+    return root;
+}
+
+SceneObject* BuildFeverHeaven(SceneObject* parent) {
+    SceneObject* root = P::Rect("FeverHeaven", parent, {1080, 1920});
+    root->AddComponent<FeverController>();
+    return root;
+}
+
+// ---- Challenge panel ----
+
+SceneObject* PanelButton(const std::string& name, SceneObject* parent, Vec2 position, const std::string& face,
+                         const std::string& textId) {
+    SceneObject* holder = P::Rect(name, parent, {320, 120}, position);
+    SceneObject* button = P::Button("Button", holder, {320, 120}, {0, 0}, Ui_Pack, face);
+    SceneObject* word = P::Rect("TextImage", holder, {300, 100});
+    P::KeyLabel(word, textId, 44, P::kCream)->alignment = engine::TextAlign::MiddleCenter;
+    (void)button;
+    return holder;
+}
+
+SceneObject* StarRow(const std::string& name, SceneObject* parent, Vec2 position) {
+    SceneObject* row = P::Rect(name, parent, {700, 100}, position);
+    P::Art("Star", row, {90, 90}, {-300, 0}, Ui_Pack, "StarOff");
+    P::Art("Yes", row, {90, 90}, {-300, 0}, Ui_Pack, "StarOn");
+    P::Art("No", row, {80, 80}, {-300, 0}, Ui_Pack, "Cross");
+    return row;
+}
+
+SceneObject* BuildChallengeWindow(SceneObject* parent) {
+    SceneObject* root = P::Stretched("ChallengeWindow", parent);
+    P::Flat(P::Stretched("BlackBG", root), {0, 0, 0, 0.55f}, true);
+    P::Flat(P::Stretched("FailureBG", root), {0.1f, 0.05f, 0.05f, 0.7f}, true);
+    SceneObject* content = P::Rect("Content", root, {900, 1100});
+    P::Picture(content, Ui_Pack, "Panel", true);
+    SceneObject* title = P::Rect("Title", content, {700, 150}, {0, 500});
+    P::Picture(title, Ui_Pack, "Title");
+    P::KeyLabel(P::Rect("TextImage", title, {660, 120}), "Challenge_TitleWord_1", 60, P::kCream)->alignment =
+        engine::TextAlign::MiddleCenter;
+    SceneObject* eventBg = P::Rect("EventBG", content, {600, 300}, {0, 250});
+    P::Picture(eventBg, "UI/Common/ChallengeScenePack", "ChallengeScene_1");
+    P::Picture(P::Rect("EventPic", eventBg, {220, 220}), "UI/Common/ChallengeScenePack", "Challenge_EventPic_42");
+    SceneObject* texts = P::Rect("Content", content, {800, 260}, {0, -20});
+    CenteredLabel(P::Rect("NameText", texts, {800, 80}, {0, 80}), 52, P::kBrown);
+    engine::Text* des = CenteredLabel(P::Rect("DesText", texts, {780, 160}, {0, -40}), 36, P::kBrown);
+    des->fontStyle = engine::FontStyle::Normal;
+    SceneObject* aimStar = StarRow("AimStar", content, {0, -200});
+    engine::Text* aimText = P::Label(P::Rect("AimText", aimStar, {560, 90}, {60, 0}), 38, P::kBrown);
+    aimText->alignment = engine::TextAlign::MiddleLeft;
+    SceneObject* customerStar = StarRow("CustomerStar", content, {0, -310});
+    P::KeyLabel(P::Rect("CustomerText", customerStar, {560, 90}, {60, 0}), "Challenge_CustomerStar", 38, P::kBrown)
+        ->alignment = engine::TextAlign::MiddleLeft;
+    SceneObject* start = P::Rect("StartBtn", content, {320, 120}, {0, -450});
+    P::Button("Button", start, {320, 120}, {0, 0}, Ui_Pack, "Button");
+    CenteredLabel(P::Rect("StartText", start, {300, 100}), 48, P::kCream);
+    SceneObject* failure = P::Rect("Failure", content, {900, 400}, {0, -450});
+    PanelButton("Abandon", failure, {630, 620}, "ButtonRed", "Challenge_Word_MainMenu");
+    PanelButton("Again", failure, {-800, -600}, "Button", "Challenge_Word_Restart");
+    P::Rect("ResultEffectChi", failure, {300, 300}, {0, 300});
+
+    auto* manager = root->AddComponent<GameChallengeAimManager>();
+    manager->spriteArray = {engine::Resources::Current().FindSprite(Ui_Pack, "TitleFailure")};
+    engine::Ref<GameChallengeAimManager> ref(manager);
+    if (auto* button = start->Find("Button")->GetComponent<engine::Button>())
+        button->onClick.AddListener([ref] {
+            if (ref) ref->OnClick();
+        });
+    if (auto* button = failure->Find("Abandon/Button")->GetComponent<engine::Button>())
+        button->onClick.AddListener([ref] {
+            if (ref) ref->OnClickAbandon();
+        });
+    if (auto* button = failure->Find("Again/Button")->GetComponent<engine::Button>())
+        button->onClick.AddListener([ref] {
+            if (ref) ref->OnClickAgain();
+        });
+    return root;
+}
+
+// ---- Tutorial overlay ----
+
+SceneObject* BuildTutorialWindow(SceneObject* parent) {
+    SceneObject* root = P::Stretched("TutorialWindow", parent);
+    P::Flat(P::Stretched("Mask", root), {0, 0, 0, 0.45f}, true);
+    SceneObject* panel = P::Rect(TutorialWindow::Process_Panel_Name, root, {600, 120}, {0, 700});
+    P::Picture(panel, Ui_Pack, "ProcessPanel");
+    CenteredLabel(P::Rect("Text", panel, {560, 100}), 36, P::kBrown);
+    P::Art(TutorialWindow::Finger_Name, root, {120, 150}, {0, 0}, Ui_Pack, "Finger");
+    root->AddComponent<TutorialWindow>();
+    root->SetActive(false);
+    return root;
+}
+
+// ---- End of the level ----
+
+SceneObject* BuildDishesUnlockWindow(SceneObject* parent) {
+    SceneObject* root = P::Stretched(DishesUnlockController::Window_Name, parent);
+    SceneObject* content = P::Stretched("Content", root);
+    P::Flat(content, {0, 0, 0, 0.5f}, true);
+    SceneObject* background = P::Rect("Background", content, {900, 700});
+    P::Picture(background, Ui_Pack, "Closing");
+    content->SetActive(false);
+    auto* view = root->AddComponent<DishesUnlockView>();
+    auto* model = root->AddComponent<DishesUnlockModel>();
+    auto* controller = root->AddComponent<DishesUnlockController>();
+    controller->view = view;
+    controller->model = model;
+    return root;
+}
+
+SceneObject* BuildGameOverWindow(SceneObject* parent) {
+    SceneObject* root = P::Rect("GameOverWindow", parent, {960, 1300});
+    P::Picture(root, Ui_Pack, "Results", true);
+    SceneObject* title = P::Rect("Title", root, {700, 150}, {0, 560});
+    P::Picture(title, Ui_Pack, "Title");
+    P::KeyLabel(P::Rect("Text", title, {660, 120}), "GameOver_Title", 60, P::kCream)->alignment =
+        engine::TextAlign::MiddleCenter;
+    for (int i = 1; i <= 3; ++i) {
+        SceneObject* star = P::Art(fmt::format("Star_{}", i), root, {150, 150}, {-220.0f + 220.0f * (i - 1), 330}, Ui_Pack,
+                                   "StarOff");
+        P::Art("HightStar", star, {150, 150}, {0, 0}, Ui_Pack, "StarOn")->SetActive(false);
+    }
+    CenteredLabel(P::Rect("GoldText", root, {600, 100}, {0, 120}), 64, P::kBrown);
+    SceneObject* back = P::Rect("BackBtn", root, {320, 120}, {0, -520});
+    P::Button("Button", back, {320, 120}, {0, 0}, Ui_Pack, "Button");
+    P::KeyLabel(P::Rect("Text", back, {300, 100}), "GameOver_Back", 48, P::kCream)->alignment =
+        engine::TextAlign::MiddleCenter;
+    auto* window = root->AddComponent<GameOverWindow>();
+    engine::Ref<GameOverWindow> ref(window);
+    if (auto* button = back->Find("Button")->GetComponent<engine::Button>())
+        button->onClick.AddListener([ref] {
+            if (ref) ref->OnClickBack();
+        });
+    return root;
+}
+
+// ---- Collectible gift and small events ----
+
+SceneObject* BuildItemSelect(SceneObject* parent) {
+    SceneObject* root = SceneObject::Create("ItemSelect", parent);
+    WorldSprite(root, "Gift", 30500);
+    // Its bobbing keeps going while a pop-up holds the game (the floor's ignore-pause list).
+    root->AddComponent<engine::Animator>()->SetController(
+        engine::AnimatorControllerBuilder("ItemSelect").State("Bob", {"Bob", 1.2f, true}).Build());
+    // The tap that picks it up.
+    SceneObject* button = SceneObject::Create("Button", root);
+    button->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};
+    button->AddComponent<engine::Button>();
+    return root;
+}
+
+template <class Manager>
+SceneObject* BuildEventManager(SceneObject* parent, const std::string& name) {
+    SceneObject* root = SceneObject::Create(name, parent);
+    root->AddComponent<Manager>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterLevelAimsTemplates() {
+    using engine::Resources;
+    Resources::RegisterTemplate(GameAimManager::Box_Path, BuildAimBox);
+    Resources::RegisterTemplate(GameOtherConstant::AimTips_1_Path,
+                                [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_1); });
+    Resources::RegisterTemplate(GameOtherConstant::AimTips_2_Path,
+                                [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_2); });
+    Resources::RegisterTemplate(GameOtherConstant::AimTips_3_Path, BuildChallengeAimTip);
+    Resources::RegisterTemplate(GameOtherConstant::ZappzWord_Path, BuildZappzWord);
+    Resources::RegisterTemplate(TemplatePathConstant::FeverHeaven, BuildFeverHeaven);
+    Resources::RegisterTemplate(TemplatePathConstant::ChallengeWindow, BuildChallengeWindow);
+    Resources::RegisterTemplate(GameTutorialManager::Tutorial_Window_Path, BuildTutorialWindow);
+    Resources::RegisterTemplate(DishesUnlockController::Template_Path, BuildDishesUnlockWindow);
+    Resources::RegisterTemplate(GameOverManager::Game_Over_Window_Path, BuildGameOverWindow);
+    Resources::RegisterTemplate(GameItemManager::Item_Select_Path, BuildItemSelect);
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_Manager,
+                                [](SceneObject* p) { return BuildEventManager<EventSleepManager>(p, "EventSleepManager"); });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_FixDesk_Manager, [](SceneObject* p) {
+        return BuildEventManager<EventFixDeskManager>(p, "EventFixDeskManager");
+    });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Rabbit_Manager,
+                                [](SceneObject* p) { return BuildEventManager<EventRabbitManager>(p, "EventRabbitManager"); });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_PowerCut_Manager,
+                                [](SceneObject* p) { return BuildEventManager<PowerEventManager>(p, "PowerEventManager"); });
+}
+
+}  // namespace bistro

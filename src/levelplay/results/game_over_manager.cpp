@@ -1,0 +1,274 @@
+#include "levelplay/results/game_over_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/resources/resources.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "framework/audio/audio_constant.h"
+#include "framework/audio/game_audio_manager.h"
+#include "level/hub/event_center.h"
+#include "level/hub/level_links.h"
+#include "level/pause/game_time_manager.h"
+#include "levelplay/aims/game_aim_tip_manager.h"
+#include "levelplay/aims/game_challenge_aim_manager.h"
+#include "levelplay/results/game_over_utils.h"
+#include "levelplay/results/game_over_window.h"
+#include "shell/config/pass_level_data.h"
+#include "shell/game_manager.h"
+#include "shell/save/player_chef_data.h"
+#include "shell/save/player_collect_item_data.h"
+#include "shell/save/player_data_hooks.h"
+#include "shell/save/player_money_data.h"
+#include "shell/save/player_pass_data.h"
+#include "shell/save/player_red_point_data.h"
+
+#if __has_include("level/kitchen/game_chef_manager.h")
+#include "level/kitchen/game_chef_manager.h"
+#define BISTRO_RESULTS_HAS_CHEF_MANAGER 1
+#endif
+
+namespace bistro {
+
+namespace {
+
+enum class UnlockKind { FirstChef, Chef, Dish, Device };
+
+struct FixedUnlock {
+    int levelCode;
+    UnlockKind kind;
+    const char* refId;
+    int slot;  // first-chef slot
+};
+
+constexpr FixedUnlock kFixedUnlocks[] = {
+    {10101, UnlockKind::FirstChef, "chef_2", 1}, {10102, UnlockKind::FirstChef, "chef_3", 2},
+    {10104, UnlockKind::Dish, "foodMenu_4", 0},  {10107, UnlockKind::Device, "device_1", 0},
+    {10111, UnlockKind::Dish, "foodMenu_5", 0},  {10113, UnlockKind::Chef, "chef_4", 0},
+    {10114, UnlockKind::Dish, "foodMenu_7", 0},  {10201, UnlockKind::Dish, "foodMenu_6", 0},
+    {10206, UnlockKind::Device, "device_2", 0},  {10212, UnlockKind::Device, "device_3", 0},
+    {10301, UnlockKind::Dish, "foodMenu_8", 0},  {10306, UnlockKind::Device, "device_4", 0},
+    {10309, UnlockKind::Dish, "foodMenu_9", 0},  {10401, UnlockKind::Device, "device_5", 0},
+    {20115, UnlockKind::Chef, "chef_9", 0},
+};
+
+GameManager* Core() { return GameManager::instance.get(); }
+
+// The level's gold as the top bar counted it.
+int LevelGold() {
+#ifdef BISTRO_HAS_TOPBAR
+    if (EventCenter* hub = EventCenter::instance.get())
+        if (TopbarController* topbar = hub->topbarController.get()) return topbar->GetGoldCount();
+#endif
+    return 0;
+}
+
+}  // namespace
+
+void GameOverManager::Awake() { eventCenter = EventCenter::instance.get(); }
+
+const PassLevelData* GameOverManager::CurrentLevel() const {
+    EventCenter* hub = eventCenter ? eventCenter.get() : EventCenter::instance.get();
+#ifdef BISTRO_HAS_GENERATE_EVENT_MANAGER
+    if (GenerateEventManager* waves = hub ? hub->generateEventManager.get() : nullptr)
+        if (waves->GetPassLevelData()) return waves->GetPassLevelData().get();
+#else
+    (void)hub;
+#endif
+    if (GameManager* core = Core())
+        if (PlayerPassData* pass = core->GetPlayerPassData())
+            if (PassLevelDataPtr level = pass->GetSelectPassLevelData()) {
+                selectedLevel_ = level;
+                return level.get();
+            }
+    return nullptr;
+}
+
+void GameOverManager::UnlockByLevelCode(int levelCode) {
+    GameManager* core = Core();
+    PlayerChefData* chefs = core ? core->GetPlayerChefData() : nullptr;
+    PlayerPassData* pass = core ? core->GetPlayerPassData() : nullptr;
+    for (const FixedUnlock& unlock : kFixedUnlocks) {
+        if (unlock.levelCode != levelCode) continue;
+        switch (unlock.kind) {
+            case UnlockKind::FirstChef:
+                if (chefs) chefs->UnlockChefByFirst(unlock.refId, unlock.slot);
+                break;
+            case UnlockKind::Chef:
+                if (chefs && !chefs->IsUnlockChef(unlock.refId)) {
+                    chefs->UnlockChef(unlock.refId, 0);
+                    PlayerDataHooks::SetRedPointActive("Chef");
+                    PlayerDataHooks::SetRedPointActive(unlock.refId);
+                    PlayerDataHooks::SetNewFunctionRefId(unlock.refId);
+                }
+                break;
+            case UnlockKind::Dish:
+                if (chefs && !chefs->IsExistFoodMenu(unlock.refId)) {
+                    chefs->unLockOrUpgradeFoodMenu(unlock.refId);
+                    PlayerDataHooks::SetRedPointActive("Menu");
+                    PlayerDataHooks::SetRedPointActive(unlock.refId);
+                    PlayerDataHooks::SetNewFunctionRefId(unlock.refId);
+                }
+                break;
+            case UnlockKind::Device:
+                if (pass) pass->UnlockDevice(unlock.refId);
+                break;
+        }
+    }
+}
+
+std::string GameOverManager::LastDayAchievement(int levelCode) {
+    switch (levelCode) {
+        case 10115: return "achievement_1";
+        case 10215: return "achievement_2";
+        case 10315: return "achievement_3";
+        case 10415: return "achievement_4";
+        case 20115: return "achievement_8";
+        default: return {};
+    }
+}
+
+void GameOverManager::SaveEndPassData() {
+    if (saved_) {
+        engine::Log::Debug("GameOverManager::SaveEndPassData: the results of this level are already saved");
+        return;
+    }
+    const PassLevelData* level = CurrentLevel();
+    if (!level) {
+        engine::Log::Error("GameOverManager::SaveEndPassData: no level being played; nothing saved");
+        return;
+    }
+    saved_ = true;
+    GameManager* core = Core();
+    PlayerPassData* pass = core ? core->GetPlayerPassData() : nullptr;
+
+    // 1. The success report.
+    PlayerDataHooks::Report(ReportType::levelSuccess, level->refId, "关卡成功");
+    // 2. The fixed unlocks.
+    UnlockByLevelCode(level->GetPassLevelCode());
+    // 3. The finished aims.
+    PlayerPassInfoPtr info = pass ? pass->GetPlayerPassInfo(level->refId) : nullptr;
+    int finished = 0;
+    if (level->aimTipData) {
+        EventCenter* hub = EventCenter::instance.get();
+        GameAimTipManager* tips = hub ? hub->gameAimTipManager.get() : nullptr;
+        for (const CommonAimDataPtr& row : level->aimTipData->GetAllAimDataList()) {
+            if (!row) continue;
+            const bool done = tips ? row->CheckFinishNumber(*tips) > 0 : row->isDebugFinish;
+            if (!done) continue;
+            ++finished;
+            if (info) info->AddFinishAimType(row->aimType);
+        }
+    }
+    if (core) {
+        if (finished == 0)
+            core->AddFailureCount();
+        else
+            core->RestFailureCount();
+    }
+    // 4. One use of the patience item.
+    if (EventCenter* hub = EventCenter::instance.get()) hub->ReduceItemBuffCount();
+    // 5. The level's gold.
+    if (PlayerMoneyData* money = core ? core->GetPlayerMoneyData() : nullptr) money->AddGoldCount(LevelGold(), Gold_Reason);
+    // 6. One more play.
+    if (pass) pass->UpdatePassLevelRefId(level->refId);
+    // 7. The activity levels open after the month's last basic level won with a star.
+    if (pass && level->refId == Activity_Gate_Level && info && info->GetFinishAimTypeCount() > 0 &&
+        !pass->IsOpenPassLevel(First_Activity_Level)) {
+        pass->AddPassLevelRefId(First_Activity_Level);
+        pass->SetLockActivityAnimation(true);
+        engine::Log::Debug("解锁 活动关卡  === {}", First_Activity_Level);
+    }
+    // 8. The next level, or the next month.
+    if (pass) {
+        const LevelType type = static_cast<LevelType>(level->levelType);
+        PlayerPassInfoPtr latest = pass->GetLastestPassInfo(type);
+        if (latest && latest == info) {
+            bool may = false;
+            if (level->unlockStar != 0)
+                may = pass->GetTotalFinishAimTypeCount(type) >= level->unlockStar;
+            else
+                may = info && info->GetFinishAimTypeCount() > 0;
+            if (may) isOpenNextLevel = GameOverUtils::OpenNextPassLevel(*pass, level->nextLevelRefId);
+        } else {
+            isOpenNextLevel = GameOverUtils::CheckSeasonUnlock(*pass, type);
+        }
+    }
+    // 9. Everything written and flushed.
+    if (core) core->SaveAllPlayerData();
+}
+
+void GameOverManager::ShowGameOver() {
+    gameOverFlag = true;
+    if (GameAudioManager* audio = GameAudioManager::instance.get())
+        if (engine::AudioSource* music = audio->GetMusic(AudioConstant::OperationBGM)) music->volume = 0.5f;
+#ifdef BISTRO_RESULTS_HAS_CHEF_MANAGER
+    if (EventCenter* hub = EventCenter::instance.get())
+        if (GameChefManager* chefs = hub->gameChefManager.get()) chefs->CancelCrtChefInfoObj();
+#endif
+    ShowGameOverWindow();
+    if (const PassLevelData* level = CurrentLevel()) {
+        const std::string achievement = LastDayAchievement(level->GetPassLevelCode());
+        if (!achievement.empty()) PlayerDataHooks::ReachOnceAchievement(achievement);
+    }
+}
+
+void GameOverManager::ShowGameOverWindow() {
+    if (GameAudioManager* audio = GameAudioManager::instance.get()) {
+        if (!soundsRegistered_) {
+            audio->AddAudioPrefab("Audio/Prefab/DrawPoint", 0, true, 0, 10, 3, -1);
+            audio->AddAudioPrefab("Audio/Prefab/GameOverAim", 0, true, 0, 10, 3, -1);
+            audio->AddAudioPrefab("Audio/Prefab/GameOverFrame", 0, true, 0, 10, 2, -1);
+            soundsRegistered_ = true;
+        }
+    }
+    EventCenter* hub = EventCenter::instance.get();
+    engine::SceneObject* parent = hub ? hub->windowTransform.get() : nullptr;
+    if (!engine::Resources::HasTemplate(Game_Over_Window_Path)) {
+        engine::Log::Debug("GameOverManager: the results window {} is not installed", Game_Over_Window_Path);
+    } else if (engine::SceneObject* obj = engine::Resources::Current().Instantiate(Game_Over_Window_Path, parent)) {
+        obj->transform().SetLocalScale({0.032f, 0.032f, 1.0f});
+        gameOverWindow = obj->GetComponentInChildren<GameOverWindow>(true);
+    }
+    if (GameAudioManager* audio = GameAudioManager::instance.get()) audio->PlaySFX("GameOverFrame");
+}
+
+void GameOverManager::EndPass() {
+    GameManager* core = Core();
+    if (!isOpenNextLevel && core)
+        if (const PassLevelData* level = CurrentLevel()) core->SetNextPlayLevelID(level->refId);
+    EventCenter* hub = EventCenter::instance.get();
+    if (GameTimeManager* time = hub ? hub->gameTimeManager.get() : nullptr)
+        time->ResumeTimeScale();
+    else
+        engine::Time::SetTimeScale(1.0f);
+    if (core) core->LoadScene(1);
+}
+
+void GameOverManager::SceneAndEvent(engine::SceneObject* challengeIcon, int aimType) {
+    if (!challengeIcon) return;
+    if (engine::SceneObject* bg = challengeIcon->Find("EventBG"))
+        if (auto* image = bg->GetComponent<engine::Image>())
+            if (engine::SpritePtr sprite = GameChallengeAimManager::GetChallengeSceneIcon(aimType)) image->sprite = sprite;
+    engine::SceneObject* pic = challengeIcon->Find("EventPic");
+    if (!pic) return;
+    if (auto* image = pic->GetComponent<engine::Image>())
+        if (engine::SpritePtr sprite = GameChallengeAimManager::GetChallengeEventIcon(aimType)) image->sprite = sprite;
+    switch (aimType) {
+        case 42: pic->transform().SetLocalPosition({0, -4, 0}); break;
+        case 43: pic->transform().SetLocalPosition({0, -32, 0}); break;
+        case 44:
+        case 47: pic->transform().SetLocalPosition({0, 0, 0}); break;
+        case 45: pic->transform().SetLocalPosition({0, -7, 0}); break;
+        case 46: pic->transform().SetLocalPosition({0, -12, 0}); break;
+        case 48: pic->transform().SetLocalPosition({30, 0, 0}); break;
+        default: break;
+    }
+}
+
+GameOverWindow* GameOverManager::GetGameOverWindow() const { return gameOverWindow.get(); }
+
+}  // namespace bistro

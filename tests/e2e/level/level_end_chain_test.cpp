@@ -1,0 +1,98 @@
+// A small purpose-built level (two waves, three customers) played to its end: the end chain runs
+// from the last departure (2 s, the next fifth frame, 1.5 s) to the night closing, and the counts,
+// the level's gold and the play count come out right.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "level_fixture.h"
+#include "engine/ui/ui_query.h"
+#include "levelplay/results/game_over_window.h"
+#include "shell/config/generation_data.h"
+
+namespace {
+
+using level_e2e::LevelFixture;
+
+class LevelEndChainE2E : public LevelFixture {
+protected:
+    // The chosen level's record with its rule replaced: wave 1 of two customers, wave 2 of one,
+    // the second no earlier than 3 s after the first, in listed order.
+    static bistro::PassLevelDataPtr FixtureLevel(const bistro::PassLevelData& base) {
+        auto rule = std::make_shared<bistro::RuleData>(*base.ruleData);
+        const auto& waves = base.ruleData->commonEventList;
+        std::vector<bistro::CustomerGroupData> members;
+        for (const auto& wave : waves)
+            for (const auto& member : wave->customerGroup) members.push_back(member);
+        auto first = std::make_shared<bistro::CommonGenerationData>();
+        first->customerGroup = {members.at(0), members.at(1)};
+        auto second = std::make_shared<bistro::CommonGenerationData>();
+        second->customerGroup = {members.at(2)};
+        rule->type = bistro::GenerationConstant::Sequence_Type;
+        rule->commonEventList = {first, second};
+        rule->intervalTimeArray = {3};
+        rule->specialWave = 0;
+        rule->eventRareData.reset();
+        auto level = std::make_shared<bistro::PassLevelData>(base);
+        level->ruleData = rule;
+        return level;
+    }
+};
+
+TEST_F(LevelEndChainE2E, AThreeCustomerLevelClosesOnTheEndChainWithTheCountsGoldAndPlayRight) {
+    const int goldBefore = Core().GetPlayerMoneyData()->GetGoldCount();
+    EnterLevel(3, [](bistro::GenerateEventManager& waves) {
+        waves.InitEventDataQueue(waves.passData, FixtureLevel(*waves.GetPassLevelData()));
+    });
+    bistro::EventCenter* hub = Hub();
+    ASSERT_EQ(hub->generateEventManager->GetTotalCustomerCount(), 3);
+
+    ASSERT_TRUE(PlayUntilSaved(200)) << Describe();
+
+    bistro::GameAimManager& aims = *Hub()->gameAimManager;
+    EXPECT_EQ(aims.GetTotalCount(), 3);
+    EXPECT_EQ(aims.GetEntrySceneCount(), 3);
+    EXPECT_EQ(aims.GetGenerateCount(), 3);
+    EXPECT_EQ(aims.GetCurrentCount(), 3);
+    EXPECT_EQ(Hub()->generateEventManager->GetBoNumber(), 2);
+
+    // Last departure -> ready at once -> 2 s -> the next fifth frame -> 1.5 s -> closing.
+    ASSERT_GE(readyFrame, 0);
+    ASSERT_GE(closingFrame, readyFrame);
+    const int chain = closingFrame - readyFrame;
+    EXPECT_GE(chain, 120 + 90);
+    EXPECT_LE(chain, 120 + 5 + 90 + 1);
+    EXPECT_EQ((closingFrame - 90) % 5, 0) << "the 1.5-s wait starts on a fifth frame";
+    // The closing ends 3 s later (no fever owed) with the save.
+    ASSERT_GE(savedFrame, closingFrame);
+    EXPECT_NEAR(savedFrame - closingFrame, 180, 3);
+
+    const int levelGold = Hub()->topbarController->GetGoldCount();
+    EXPECT_EQ(levelGold, goldServed);
+    EXPECT_EQ(dishesServed * kDishGold, goldServed);
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBefore + levelGold);
+    EXPECT_EQ(Pass().GetPlayerPassInfo("pass_1_3")->times, 1);
+
+    // The closing panel opens, then the results window; its back button, tapped where it shows,
+    // returns to the hub at the level just opened.
+    bistro::GameOverManager* over = Hub()->gameOverManager.get();
+    for (int i = 0; i < 300 && !over->GetGameOverWindow(); ++i) Step();
+    ASSERT_NE(over->GetGameOverWindow(), nullptr) << "the results window never opened";
+    EXPECT_TRUE(Hub()->IsGameOver());
+    const int goldAtResults = Core().GetPlayerMoneyData()->GetGoldCount();
+    Step(30);
+    engine::SceneObject* back = over->GetGameOverWindow()->sceneObject()->Find("BackBtn/Button");
+    ASSERT_NE(back, nullptr);
+    std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(back);
+    ASSERT_TRUE(at.has_value());
+    const std::string next = Core().NextPlayLevelID();
+    Tap(*at);
+    for (int i = 0; i < 120 && app().scenes().ActiveSceneIndex() != bistro::SceneConstant::Scene_Pass; ++i) Step();
+    EXPECT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldAtResults) << "leaving saves nothing more";
+    EXPECT_FALSE(next.empty());
+}
+
+}  // namespace

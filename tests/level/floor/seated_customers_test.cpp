@@ -1,0 +1,106 @@
+// Which customers the tables answer for, with real customers in the scene: those seated count,
+// those still walking to a seat they own do not; a blackout drives only the seated ones out.
+#include <gtest/gtest.h>
+
+#include "content/templates/templates.h"
+#include "engine/resources/resources.h"
+#include "level/customer/customer_constant.h"
+#include "level/customer/customer_id.h"
+#include "level/customer/game_dining_flow_manager.h"
+#include "level/customer/game_role_manager.h"
+#include "engine/pool/object_pool.h"
+#include "level/hub/event_center.h"
+#include "level/hub/game_scene_manager.h"
+#include "table_fixture.h"
+
+namespace floor_test {
+namespace {
+
+using bistro::CustomerID;
+using bistro::SeatState;
+
+class SeatedCustomersTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        bistro::RegisterLevelCustomerTemplates();
+        engine::SceneObject* hubObj = Make("EventCenter");
+        hubObj->SetActive(false);
+        hub = hubObj->AddComponent<bistro::EventCenter>();
+        flow = Make("GameDiningFlowManager")->AddComponent<bistro::GameDiningFlowManager>();
+        hub->gameDiningFlowManager = flow;
+        hub->seatManager = seatManager;
+        hubObj->SetActive(true);
+        MakeTable({{8, 9}, {1, 2}});
+        MakeTable({{20, 9}, {1, 2}});
+        NumberSeats();
+    }
+
+    // A customer of the game's template, in the scene, owning that seat.
+    CustomerID* Guest(int seatId, bool seated) {
+        engine::SceneObject* obj =
+            engine::Resources::Current().Instantiate(bistro::GameRoleManager::Customer_Prefab_Path, roles);
+        auto* customer = obj->GetComponent<CustomerID>();
+        flow->customerInSceneList.emplace_back(customer);
+        customer->SetMySeatId(seatId);
+        seatManager->SetSeatState(seatId, customer->id);
+        if (seated) seatManager->SetCustomerArrived(seatId, SeatState::CustomerOnSeat);
+        return customer;
+    }
+
+    bistro::EventCenter* hub = nullptr;
+    bistro::GameDiningFlowManager* flow = nullptr;
+};
+
+TEST_F(SeatedCustomersTest, OnlySeatedCustomersAreOnTheirSeats) {
+    CustomerID* first = Guest(1, true);
+    CustomerID* walking = Guest(2, false);
+    CustomerID* third = Guest(4, true);
+    EXPECT_EQ(areaManager->GetOnSeatCustomer(), (std::vector<CustomerID*>{first, third}));
+    const auto tablesById = areaManager->GetAllSeatAreaDict();
+    EXPECT_EQ(tablesById.at(1)->GetCustomerIdList(), (std::vector<CustomerID*>{first}));
+    EXPECT_EQ(tablesById.at(1)->GetCustomer(1), first);
+    EXPECT_EQ(tablesById.at(1)->GetCustomer(2), nullptr);
+    EXPECT_EQ(SeatOf(2)->GetCustomer(), walking);  // the seat knows its owner all the same
+    EXPECT_TRUE(tablesById.at(1)->IsSomeOfOneCustomerOnSeat());
+    EXPECT_EQ(seatManager->GetAllSeatCustomer(), (std::vector<std::string>{first->id, walking->id, third->id}));
+}
+
+TEST_F(SeatedCustomersTest, BlackoutDrivesTheSeatedOutAndLetsTheWalkingGoOn) {
+    CustomerID* seated = Guest(1, true);
+    seated->SwiftMyState(bistro::CustomerConstant::State_Wait_Food);
+    SeatOf(1)->ChangeFoodSkin("3_1");
+    CustomerID* walking = Guest(3, false);
+    const int walkingState = walking->GetMyState();
+
+    seatManager->DriveAllCustomerOnSeat();
+
+    // The seated customer gave up its seat with its plate cleared; the walking one still owns its.
+    EXPECT_TRUE(SeatOf(1)->isFree());
+    EXPECT_EQ(bistro::FloorLinks::CurrentSkin(SeatOf(1)->GetFoodObj()), "default");
+    EXPECT_EQ(seated->GetMyState(), bistro::CustomerConstant::State_Exit_Map);
+    EXPECT_EQ(SeatOf(3)->GetCustomerId(), walking->id);
+    EXPECT_EQ(walking->GetMyState(), walkingState);
+    EXPECT_TRUE(areaManager->GetOnSeatCustomer().empty());
+}
+
+// The floor is built from the fixed blocks, every table's and what scene building collected from
+// the other objects it placed (the scene picture, the machines).
+TEST_F(SeatedCustomersTest, GridTakesTheBlocksSceneBuildingCollected) {
+    engine::SceneObject* sceneObj = Make("GameSceneManager");
+    sceneObj->AddComponent<engine::ObjectPool>();
+    auto* building = sceneObj->AddComponent<bistro::GameSceneManager>();
+    hub->gameSceneManager = building;
+    engine::SceneObject* machine = Make("MachineBlock");
+    machine->transform().SetPosition({30, 12, 0});
+    machine->transform().SetLocalScale({1, 1, 1});
+    building->otherObjectBlockList.emplace_back(machine);
+    grid->InitSceneMap();
+    EXPECT_TRUE(grid->IsBlocked(31, 13));
+    EXPECT_FALSE(grid->IsBlocked(32, 13));
+    ASSERT_FALSE(grid->allBlockObjList.empty());
+    EXPECT_EQ(grid->allBlockObjList.back().get(), machine);
+}
+
+}  // namespace
+}  // namespace floor_test
