@@ -2,11 +2,14 @@
 # Opens the game window on a virtual X display (Xvfb) for a few seconds and checks that it draws:
 # the window "Bistro" is mapped, and both the last frame's screenshot and the X server's own
 # framebuffer (what the window really shows) are pictures, not blank.
-# Usage: scripts/check_window.sh [path/to/bistro]   (default: build/debug/src/bistro)
+# Usage: scripts/check_window.sh [path/to/bistro [bistro flags...]]   (default: build/debug/src/bistro)
+# e.g. scripts/check_window.sh build/debug/src/bistro --level 1-3 opens a level instead of the title.
+# With BISTRO_KEEP_SHOT=FILE the last frame is kept as FILE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bin=${1:-build/debug/src/bistro}
+shift || true
 if [ ! -x "$bin" ]; then
   echo "check_window: no bistro program at $bin; build it first (cmake --build --preset debug --target bistro)" >&2
   exit 1
@@ -23,15 +26,17 @@ mkdir -p "$work/fb"
 # the X framebuffer are taken while the game is still drawing.
 xvfb-run -a -s "-screen 0 720x1080x24 -fbdir $work/fb" bash -c '
   bin=$1 work=$2
-  "$bin" --frames 180 --screenshot "$work/last.png" --data-dir "$work/data" >"$work/log.txt" 2>&1 &
+  shift 2
+  "$bin" --frames 180 --screenshot "$work/last.png" --data-dir "$work/data" "$@" >"$work/log.txt" 2>&1 &
   pid=$!
   sleep 1.5
   xwininfo -root -tree >"$work/windows.txt" 2>&1 || true
   cp "$work/fb/Xvfb_screen0" "$work/screen.xwd" 2>/dev/null || true
   wait "$pid"
-' _ "$bin" "$work" || { echo "check_window: bistro failed:" >&2; cat "$work/log.txt" >&2; exit 1; }
+' _ "$bin" "$work" "$@" || { echo "check_window: bistro failed:" >&2; cat "$work/log.txt" >&2; exit 1; }
 
 cat "$work/log.txt"
+if [ -n "${BISTRO_KEEP_SHOT:-}" ]; then cp "$work/last.png" "$BISTRO_KEEP_SHOT"; fi
 if grep -q "no display" "$work/log.txt"; then
   echo "check_window: bistro did not see the virtual display" >&2
   exit 1

@@ -176,7 +176,11 @@ void BuildLevelScene() {
     hub->gameAimTipManager = Manager<L::GameAimTipManager>("GameAimTipManager", managers);
     hub->gameOverManager = Manager<L::GameOverManager>("GameOverManager", managers);
     hub->gameTutorialManager = Manager<L::GameTutorialManager>("GameTutorialManager", managers);
-    Manager<L::Passby>("Passby", managers);
+    // Two figures stroll along the street below the waiting line, one each way.
+    for (const Vec3& at : {Vec3{-6, -13, 0}, Vec3{30, -16.5f, 0}}) {
+        if (SceneObject* passer = engine::Resources::Current().Instantiate("prefabs/ModelPrefab/Passby", view))
+            passer->transform().SetPosition(at);
+    }
 
     // The dark mask raised under announcements.
     auto* mask = Manager<L::GameMaskManager>("GameMaskManager", managers);

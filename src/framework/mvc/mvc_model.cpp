@@ -5,6 +5,8 @@
 
 namespace bistro {
 
+void MVCModel::Init(MVCView* v) { view = v; }
+
 void MVCModel::HandleInputData(const MVCInputData* input) {
     outputData = ProcessInputData(input);
     if (MVCView* v = view.get()) v->ShowView(outputData.get());

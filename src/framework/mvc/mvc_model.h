@@ -30,7 +30,7 @@ public:
     // ProcessMessage, then the view's HandleMessage with the same message and outputData as
     // ProcessMessage left it.
     void HandleMessage(const std::string& message, const std::string& parameter);
-    void Init(MVCView* v) { view = v; }
+    void Init(MVCView* v);
 
     // The output record as the window's own type, or null.
     template <class T> T* Output() const { return dynamic_cast<T*>(outputData.get()); }

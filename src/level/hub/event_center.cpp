@@ -42,20 +42,20 @@ namespace bistro {
 
 engine::Ref<EventCenter> EventCenter::instance;
 
-namespace {
-
-// The level being played: the wave manager's record, else the level-progress selection.
-PassLevelDataPtr CurrentLevel(const EventCenter& hub) {
-    if (GenerateEventManager* waves = hub.generateEventManager.get())
-        if (PassLevelDataPtr level = waves->GetPassLevelData()) return level;
+PassLevelDataPtr EventCenter::PlayedLevel() {
+    if (EventCenter* hub = instance.get())
+        if (GenerateEventManager* waves = hub->generateEventManager.get())
+            if (PassLevelDataPtr level = waves->GetPassLevelData()) return level;
     if (GameManager* core = GameManager::instance.get())
         if (PlayerPassData* pass = core->GetPlayerPassData()) return pass->GetSelectPassLevelData();
     return nullptr;
 }
 
+namespace {
+
 int LevelCode(const EventCenter& hub) {
     if (GenerateEventManager* waves = hub.generateEventManager.get()) return waves->GetCrtPassLevel();
-    PassLevelDataPtr level = CurrentLevel(hub);
+    PassLevelDataPtr level = EventCenter::PlayedLevel();
     return level ? level->GetPassLevelCode() : 0;
 }
 
@@ -87,7 +87,7 @@ void EventCenter::Awake() {
 }
 
 void EventCenter::Start() {
-    PassLevelDataPtr level = CurrentLevel(*this);
+    PassLevelDataPtr level = PlayedLevel();
 
     // 1. The satisfaction as it was before the level.
     if (DishesUnlockController* unlock = dishesUnlockController.get()) unlock->HandleMessage("CacheSatisfaction", "");
@@ -206,7 +206,7 @@ void EventCenter::CheckInitIphoneX() {
 }
 
 void EventCenter::CheckAndLoadChallengeAimWindow() {
-    PassLevelDataPtr level = CurrentLevel(*this);
+    PassLevelDataPtr level = PlayedLevel();
     if (!level || !level->aimTipData) return;
     std::shared_ptr<CommonAimData> aim = level->aimTipData->GetChallengeAimData();
     if (!aim) return;
@@ -247,7 +247,7 @@ void EventCenter::GamePauseAffectAnimation(uint8_t kind, bool affect) {
 // ---- Accessors ----
 
 std::string EventCenter::GetCurLevel() const {
-    PassLevelDataPtr level = CurrentLevel(*this);
+    PassLevelDataPtr level = PlayedLevel();
     return level ? level->refId : std::string();
 }
 
@@ -324,30 +324,13 @@ void EventCenter::ResumeGame() {
     if (GameSceneManager* scene = gameSceneManager.get()) scene->ResumeSceneEffect();
 }
 
+// The pool also holds coins and stars set off while the pause lasts.
 void EventCenter::PauseGlodAndStar() {
-    GameOtherObjectManager* pool = GameOtherObjectManager::instance.get();
-    if (!pool) return;
-    engine::SceneObject* root = pool->sceneObject();
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::SceneObject* child = root->GetChild(i);
-        if (Gold* gold = child->GetComponent<Gold>())
-            gold->OnPause();
-        else if (Star* star = child->GetComponent<Star>())
-            star->OnPause();
-    }
+    if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->PauseGlodAndStar();
 }
 
 void EventCenter::OnResumeGlodAndStar() {
-    GameOtherObjectManager* pool = GameOtherObjectManager::instance.get();
-    if (!pool) return;
-    engine::SceneObject* root = pool->sceneObject();
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::SceneObject* child = root->GetChild(i);
-        if (Gold* gold = child->GetComponent<Gold>())
-            gold->OnResume();
-        else if (Star* star = child->GetComponent<Star>())
-            star->OnResume();
-    }
+    if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->OnResumeGlodAndStar();
 }
 
 // ---- Challenge levels ----
@@ -357,7 +340,7 @@ bool EventCenter::IsChallengeAim() const {
 }
 
 bool EventCenter::IsChallengeAim(int aimType) const {
-    PassLevelDataPtr level = CurrentLevel(*this);
+    PassLevelDataPtr level = PlayedLevel();
     if (!level || !level->aimTipData || !level->aimTipData->IsChallengeAim()) return false;
     return static_cast<int>(level->aimTipData->GetFirstAimType()) == aimType;
 }
@@ -459,7 +442,7 @@ void EventCenter::DrawDebugButtons() {
         }
     }
     const auto finishAims = [this] {
-        PassLevelDataPtr level = CurrentLevel(*this);
+        PassLevelDataPtr level = PlayedLevel();
         if (level && level->aimTipData)
             for (const auto& aim : level->aimTipData->GetAllAimDataList())
                 if (aim) aim->SetDebugFinish();

@@ -22,6 +22,7 @@ class Camera;
 namespace bistro {
 
 class MVCInputData;
+class PassLevelData;
 struct GameConstantData;
 class NightEffect;
 class SeatManager;
@@ -64,6 +65,9 @@ public:
 
     // The hub of the current level scene; empty outside a level.
     static engine::Ref<EventCenter> instance;
+    // The level being played: the wave manager's record, else the level-progress selection; null
+    // when neither is there.
+    static std::shared_ptr<const PassLevelData> PlayedLevel();
 
     // ---- Set in the level scene ----
     engine::Ref<engine::Camera> mainCamera;

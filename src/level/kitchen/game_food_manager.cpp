@@ -25,15 +25,6 @@ float GoldBuff() {
     return 0.0f;
 }
 
-PassLevelDataPtr PlayedLevel() {
-    if (EventCenter* hub = EventCenter::instance.get())
-        if (GenerateEventManager* waves = hub->generateEventManager.get())
-            if (PassLevelDataPtr level = waves->GetPassLevelData()) return level;
-    if (GameManager* core = GameManager::instance.get())
-        if (PlayerPassData* pass = core->GetPlayerPassData()) return pass->GetSelectPassLevelData();
-    return nullptr;
-}
-
 }  // namespace
 
 float GameFoodManager::CalCookCD(const CookWayData& way, int reduce) { return CalCookCD(way.CD, reduce); }
@@ -71,7 +62,7 @@ void GameFoodManager::InitData() {
             m = chefs->GetAllChefReduceFoodMaterialCD();
             w = chefs->GetAllChefWheelSuccessProbability();
         }
-    PassLevelDataPtr level = PlayedLevel();
+    PassLevelDataPtr level = EventCenter::PlayedLevel();
     InitData(level ? level->allChefCookCell : std::vector<ChefCookCell>{}, r, m, w);
 }
 

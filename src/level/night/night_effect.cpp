@@ -25,15 +25,6 @@ bool LowEnd() {
     return core && core->isLowEndDevice;
 }
 
-PassLevelDataPtr PlayedLevel() {
-    if (EventCenter* hub = EventCenter::instance.get())
-        if (GenerateEventManager* waves = hub->generateEventManager.get())
-            if (PassLevelDataPtr level = waves->GetPassLevelData()) return level;
-    if (GameManager* core = GameManager::instance.get())
-        if (PlayerPassData* pass = core->GetPlayerPassData()) return pass->GetSelectPassLevelData();
-    return nullptr;
-}
-
 }  // namespace
 
 int NightEffect::SceneNumber(const std::string& scenePrefabName) {
@@ -95,7 +86,7 @@ void NightEffect::FadeOut(engine::SceneObject* obj) {
 // ---- Night ----
 
 void NightEffect::Show() {
-    PassLevelDataPtr level = PlayedLevel();
+    PassLevelDataPtr level = EventCenter::PlayedLevel();
     Show(level ? level->scenePrefabName : std::string());
 }
 

@@ -58,20 +58,11 @@ void FitGermanLabel(engine::SceneObject* label, engine::Vec3 scale, engine::Vec3
     if (auto* rect = label->GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
 }
 
-PassLevelDataPtr PlayedLevel() {
-    EventCenter* hub = EventCenter::instance.get();
-    if (hub && hub->generateEventManager)
-        if (PassLevelDataPtr level = hub->generateEventManager->GetPassLevelData()) return level;
-    if (GameManager* core = GameManager::instance.get())
-        if (PlayerPassData* pass = core->GetPlayerPassData()) return pass->GetSelectPassLevelData();
-    return nullptr;
-}
-
 AimTipDataPtr LevelAims() {
     if (EventCenter* hub = EventCenter::instance.get())
         if (GameAimTipManager* tips = hub->gameAimTipManager.get())
             if (tips->aimTipData) return tips->aimTipData;
-    PassLevelDataPtr level = PlayedLevel();
+    PassLevelDataPtr level = EventCenter::PlayedLevel();
     return level ? level->aimTipData : nullptr;
 }
 
@@ -195,7 +186,7 @@ void PauseWindow::SetDigit(engine::SceneObject* target, int digit) {
 
 void PauseWindow::InitTitle() {
     engine::SceneObject* content = aimContentObj.get();
-    PassLevelDataPtr level = PlayedLevel();
+    PassLevelDataPtr level = EventCenter::PlayedLevel();
     if (!content || !level) return;
     const bool activity = level->levelType == static_cast<int>(LevelType::Activity);
     const int month = level->month + (activity ? 4 : 0);

@@ -263,10 +263,8 @@ void TopbarView::OnEndFever() {
     if (hub)
         if (FeverController* fever = hub->feverController.get()) fever->HideView();
 #endif
-    if (GameTimeManager* time = TimeManager()) {
-        time->ResumeTimeScale();
-        time->pause = false;
-    }
+    // The fever's own hold only: another pause still open keeps the game held.
+    if (GameTimeManager* time = TimeManager()) time->ResumeTimeScale();
     if (hub) {
         hub->ResumeFloorAnimation();
         hub->CloseAllBoxColliderWhenFever(false);
