@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "framework/base/common_constant.h"
+#include "framework/popup/pop_up_window.h"
 #include "framework/utils/my_string_utils.h"
 #include "level/customer/customer_id.h"
 #include "level/customer/game_role_manager.h"
@@ -201,7 +202,9 @@ void GenerateEventManager::LeaveRefusedLevel() {
     if (refusalHandled_) return;
     refusalHandled_ = true;
     firstWaveMade_ = true;
-    // A level that cannot end is left for the hub instead of holding the player in an empty restaurant.
+    // A level that cannot end is left for the hub instead of holding the player in an empty restaurant;
+    // the box (kept across scenes) tells the player why the level closed at once.
+    if (PopUpWindow* box = PopUpWindow::GetInstance()) box->ShowConfirmWindow(Level_Refused_Text);
     if (GameManager* core = GameManager::instance.get()) {
         engine::Log::Error("leaving the refused level for the hub");
         core->LoadScene(1);

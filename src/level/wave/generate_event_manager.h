@@ -28,6 +28,8 @@ class PlayerPassData;
 class GenerateEventManager : public engine::Component {
 public:
     static constexpr int First_Pass_Level = 10101;
+    // The text key of the box shown when the level's data is refused.
+    static constexpr const char* Level_Refused_Text = "Level_Data_Refused";
 
     engine::Ref<EventCenter> eventCenter;
     // Countdown in seconds of game time to the earliest making of the next wave; never below 0.

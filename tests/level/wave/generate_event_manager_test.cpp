@@ -4,8 +4,13 @@
 
 #include <set>
 
+#include "content/templates/templates.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "framework/popup/pop_up_window.h"
+#include "framework/ui/local_string.h"
+#include "framework/utils/common_utils.h"
 #include "level/customer/customer_constant.h"
 #include "level/customer/customer_test_level.h"
 #include "levelplay/aims/game_aim_manager.h"
@@ -201,6 +206,7 @@ class RefusedLevelTest : public GenerateEventManagerTest, public ::testing::With
 // the fault; no wave is ever made.
 TEST_P(RefusedLevelTest, IsRefusedWithAClearLogLineAndMakesNoWave) {
     const RefusedCase& c = GetParam();
+    bistro::RegisterPopUpWindowTemplate();
     std::vector<bistro::CommonGenerationDataPtr> waves;
     for (const auto& w : c.waves) waves.push_back(Wave(w));
     level.Build(4, MakeLevel(c.ruleType, waves));
@@ -214,6 +220,13 @@ TEST_P(RefusedLevelTest, IsRefusedWithAClearLogLineAndMakesNoWave) {
     EXPECT_EQ(level.waves->GetBoNumber(), 0);
     EXPECT_FALSE(level.waves->generateFlag);
     EXPECT_TRUE(level.flow->GetCustomerInSceneList().empty());
+    // The player is told why the level closed.
+    ASSERT_TRUE(bistro::PopUpWindow::instance);
+    EXPECT_TRUE(bistro::PopUpWindow::instance->sceneObject()->activeSelf());
+    const std::string key = bistro::GenerateEventManager::Level_Refused_Text;
+    std::string expected = bistro::CommonUtils::GetStr(bistro::LocalString::TryGet(key));
+    if (expected.empty()) expected = key;
+    EXPECT_EQ(bistro::PopUpWindow::instance->text->text, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
