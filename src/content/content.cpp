@@ -18,6 +18,9 @@ void RegisterContent() {
         bistro::RegisterLevelHubTemplates();
         bistro::RegisterLevelAimsTemplates();
         bistro::RegisterLevelFloorTemplates();
+        bistro::RegisterLevelChefTemplates();
+        bistro::RegisterLevelDishTemplates();
+        bistro::RegisterLevelServeTemplates();
         return true;
     }();
     (void)templates;

@@ -17,4 +17,10 @@ void RegisterLevelHubTemplates();
 void RegisterLevelAimsTemplates();
 // The tables and seats of a level, and the show pieces that stand among them.
 void RegisterLevelFloorTemplates();
+// The kitchen's food machines, ingredient fields and flying ingredients.
+void RegisterLevelDishTemplates();
+// The kitchen's chef and the dish buttons of its menu.
+void RegisterLevelChefTemplates();
+// The bin, the drop targets' hint and the combo word of serving.
+void RegisterLevelServeTemplates();
 }  // namespace bistro

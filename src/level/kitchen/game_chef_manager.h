@@ -1,22 +1,41 @@
-// The level's chefs as the rest of the level sees them: the bonus sums of the player's working
-// chefs, and the calls the hub, the pause, the fever and the closing make. The chef buttons and
-// cooking themselves are the kitchen's; until a level has chef buttons these calls only switch the
-// chefs' ignore-pause list.
+// The row of up to three working chefs at the pass: builds the chef buttons at level start, keeps
+// the current chef and the backdrop behind an open menu, sums the working chefs' bonuses, and
+// passes the pause, the fever and the closing on to every chef.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "level/kitchen/cook_position.h"
+#include "shell/save/player_chef_data.h"
 
 namespace bistro {
 
+class ChefRoleButton;
+
 class GameChefManager : public engine::Component {
 public:
+    static constexpr const char* ChefRoleButton_Path = "prefabs/OperationPrefab/Chef/ChefRoleButton";
+    static constexpr const char* FoodMenuButton_Path = "prefabs/OperationPrefab/Chef/FoodMenuButton";
+    // World position of the chef row at the kitchen pass when the scene has no "ChefList".
+    static constexpr float Chef_List_X = 7.5f;
+    static constexpr float Chef_List_Y = 25.0f;
+
     // The chef button objects of the level, made by InitChefData.
     std::vector<engine::Ref<engine::SceneObject>> chefObjList;
+    std::map<int, engine::Ref<ChefRoleButton>> allChefButtonDict;
+    engine::Ref<ChefRoleButton> crtChefButton;
+    // The input catcher behind an open chef menu; found as the child "BlackBG" when not set.
+    engine::Ref<engine::SceneObject> blackBG;
+    // Parent of the chef buttons; the child "ChefList" when not set (else this object).
+    engine::Ref<engine::SceneObject> chefListTransform;
+    float chefPosition[3] = {0.9f, 10.0f, 19.1f};
+    float foodMenu[3] = {2.5f, 0.0f, -2.5f};
+    float arrowMenu[3] = {-0.8f, 0.0f, 0.8f};
     // The chefs were hidden at closing.
     bool chefsHidden = false;
     // The chef buttons are held by a pop-up or the player's pause.
@@ -29,19 +48,39 @@ public:
     int GetAllChefWheelSuccessProbability() const;
 
     void InitChefData();
-    // Kind 3 of the hub's ignore-pause lists obeys / ignores the pause; the chef buttons are held.
+    void InitFoodMenuArrowPostion();
+    ChefRoleButton* CreatChefButton(int index, const PlayerChefInfoPtr& chef);
+    ChefRoleButton* GetSkillRoleButton(int id) const;
+    ChefRoleButton* GetFirstSkillRoleButton() const { return GetSkillRoleButton(0); }
+    void SetupCrtSkillButton(ChefRoleButton* chef);
+    void SetBackdrop(bool on);
+    void IsEnableForBlackBG(bool on) { SetBackdrop(on); }
+    void OnClickCancelInfoObj();
+    void CancelAllChef();
+    // Sets up one dish button of a chef's menu (the dish button's own InitData when it has one).
+    void SetupFoodMenuButton(engine::SceneObject* item, ChefRoleButton* chef, const ChefCookPositionPtr& dish);
+    // Puts the four-dish background on a menu's "InfoBG".
+    void UseFourDishBackground(engine::SceneObject* infoBG);
+
+    // Kind 3 of the hub's ignore-pause lists obeys / ignores the pause; the chefs' cooking tweens
+    // follow.
     void PauseChefWhenGetItem();
     void ResumeChefWhenGetItem();
     void HideAllChefWhenGameEnd();
-    // Closes the chef information panel that is open, if any (before the results show).
+    // Deselects the current chef (menu and ingredient tip hidden), if any.
     void CancelCrtChefInfoObj();
     // The chef information panel that is open, set by the chef buttons.
     engine::Ref<engine::SceneObject> crtChefInfoObj;
     void OnStartFever();
     void OnEndFever();
-    // The chef that waits for an ingredient of that material slot, or null.
-    engine::SceneObject* NeedFoodMaterialChef(int materialPosition) const;
-    bool IsNeedFoodMaterialChef(int materialPosition) const { return NeedFoodMaterialChef(materialPosition) != nullptr; }
+    // The chefs that do not hold that ingredient, in row order.
+    std::vector<ChefRoleButton*> NeedFoodMaterialChefs(int materialId) const;
+    // The first chef that does not hold that ingredient, or null.
+    engine::SceneObject* NeedFoodMaterialChef(int materialId) const;
+    bool IsNeedFoodMaterialChef(int materialId) const { return NeedFoodMaterialChef(materialId) != nullptr; }
+
+protected:
+    void OnDestroy() override;
 };
 
 }  // namespace bistro

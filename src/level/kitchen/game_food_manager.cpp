@@ -174,7 +174,16 @@ CustomerOrderFoodPtr GameFoodManager::ChangeCustomerOrderFood(int position) cons
 }
 
 CookPositionPtr GameFoodManager::GetRandomEquipFood() const {
-    return GetCookPosition(engine::Random::Range(1, 4));
+    // Drawn among the chef dishes the level has of positions 1 to 3: a level with fewer than three
+    // would otherwise draw a missing position, and a fever chef would make no dish that frame.
+    std::vector<int> positions;
+    for (int position = 1; position <= 3; ++position)
+        if (allChefCookPositionDict.count(position) && GetCookPosition(position)) positions.push_back(position);
+    if (positions.empty()) {
+        engine::Log::Debug("GameFoodManager: no chef dish for the fever");
+        return nullptr;
+    }
+    return GetCookPosition(positions[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(positions.size())))]);
 }
 
 CookPositionPtr GameFoodManager::GetCookPosition(int position) const {

@@ -43,7 +43,7 @@ public:
     int GetFoodOrderLimit(int position) const;
     const std::vector<std::pair<int, CookPositionPtr>>& GetAllCookPositionInfoList() const { return allCookPositionDict; }
     const std::map<int, ChefCookPositionPtr>& GetAllChefCookPositionInfoList() const { return allChefCookPositionDict; }
-    // A position drawn uniformly from 1, 2 and 3; null when the level lacks it.
+    // A chef dish drawn uniformly from positions 1, 2 and 3 (those the level has); null with none.
     CookPositionPtr GetRandomEquipFood() const;
     CookPositionPtr GetCookPosition(int position) const;
     const WheelProbability* GetWheelProbability(int foodId) const;

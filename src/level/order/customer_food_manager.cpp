@@ -7,6 +7,7 @@
 #include "level/customer/customer_id.h"
 #include "level/floor/seat.h"
 #include "level/hub/event_center.h"
+#include "level/kitchen/game_food_manager.h"
 #include "level/wave/generate_event_manager.h"
 
 namespace bistro {
@@ -17,11 +18,17 @@ void CustomerFoodManager::InitData(CustomerID* owner, const CustomerGroupData& m
     orderStyleObj = owner ? owner->orderStyleObj.get() : nullptr;
     coinWordOBj = owner ? owner->coinWordOBj.get() : nullptr;
 
-    std::vector<ChefCookCell> cells;
-    if (EventCenter* hub = EventCenter::instance.get())
-        if (GenerateEventManager* waves = hub->generateEventManager.get())
-            if (const PassLevelDataPtr& level = waves->GetPassLevelData()) cells = level->allChefCookCell;
-    orderFoodList = CustomerOrderFood::FromMember(member, cells);
+    EventCenter* hub = EventCenter::instance.get();
+    if (GameFoodManager* table = hub ? hub->gameFoodManager.get() : nullptr) {
+        orderFoodList = OrderFoodInfo::FromTable(member, *table);
+    } else {
+        // Without the level's table (a level built without its kitchen) the cells say what is ordered.
+        std::vector<ChefCookCell> cells;
+        if (hub)
+            if (GenerateEventManager* waves = hub->generateEventManager.get())
+                if (const PassLevelDataPtr& level = waves->GetPassLevelData()) cells = level->allChefCookCell;
+        orderFoodList = OrderFoodInfo::FromMember(member, cells);
+    }
     tempOrderFoodIdList = orderFoodList;
 
     // The previous life's last dish must not count for this customer (a combo or a failed-dish check

@@ -11,8 +11,14 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/utils/animation_utils.h"
 #include "level/hub/event_center.h"
+#include "level/hub/scene_object_manager.h"
+#include "shell/game_manager.h"
+#include "shell/save/player_chef_data.h"
+#include "level/hub/game_scene_manager.h"
+#include "level/machine/food_device.h"
 #include "level/wallet/game_other_object_manager.h"
 #include "level/wallet/game_wallet_manager.h"
 #include "level/wallet/gold.h"
@@ -31,6 +37,7 @@ void SetScale(engine::SceneObject* obj, float s) {
 
 void FoodManager::InitData() {
     allGold = 0;
+    goldPaid = false;
     orderFoodList.clear();
     tempOrderFoodIdList.clear();
 }
@@ -40,6 +47,24 @@ engine::SceneObject* FoodManager::GetOrderStyle(int count) const {
     return orderStyleObj->Find("OrderStyle_" + std::to_string(count));
 }
 
+std::string FoodManager::GetFoodFullSkin(const OrderFoodInfo& order) {
+    if (order.foodId > OrderFoodInfo::Device_Food_Id_Base) return std::to_string(order.foodId) + "_2";
+    if (auto chef = std::dynamic_pointer_cast<const ChefCookPosition>(order.cookPositionInfo))
+        if (chef->foodMenuInfo) return chef->foodMenuInfo->GetSkin();
+    if (GameManager* core = GameManager::instance.get())
+        if (PlayerChefData* chefs = core->GetPlayerChefData())
+            if (FoodMenuInfoPtr info = chefs->GetFoodMenuInfo(order.foodId)) return info->GetSkin();
+    // A dish the player does not have: its first level's picture.
+    return std::to_string(order.foodId) + "_1";
+}
+
+engine::SpritePtr FoodManager::GetFoodNumSprite(const OrderFoodInfo& order) {
+    if (order.IsDevice() || order.position < 1) return nullptr;
+    EventCenter* hub = EventCenter::instance.get();
+    SceneObjectManager* scene = hub ? hub->sceneObjectManager.get() : nullptr;
+    return scene ? scene->GetFoodNumSprite(order.position - 1) : nullptr;
+}
+
 void FoodManager::SetupFoodTipSkin() {
     const int k = static_cast<int>(tempOrderFoodIdList.size());
     engine::SceneObject* style = GetOrderStyle(k);
@@ -47,19 +72,21 @@ void FoodManager::SetupFoodTipSkin() {
     for (int i = 1; i <= k; ++i) {
         engine::SceneObject* node = style->Find("OrderFood_" + std::to_string(i));
         if (!node) continue;
-        const CustomerOrderFood& order = tempOrderFoodIdList[static_cast<std::size_t>(i - 1)];
-        const bool chefDish = order.foodId <= CustomerOrderFood::Device_Food_Id_Base;
+        const OrderFoodInfo& order = tempOrderFoodIdList[static_cast<std::size_t>(i - 1)];
+        const bool chefDish = order.foodId <= OrderFoodInfo::Device_Food_Id_Base;
         if (engine::SceneObject* tips = node->Find("DishesTips")) {
-            // Chef dishes are drawn by the dish's skin; machine items by their "<id>_2" skin.
-            const std::string skin = chefDish ? "foodMenu_" + std::to_string(order.foodId)
-                                              : std::to_string(order.foodId) + "_2";
+            const std::string skin = GetFoodFullSkin(order);
             if (AnimationUtils::IsExistSkin(tips, skin)) AnimationUtils::ChangeSkin(tips, skin);
+            else engine::Log::Debug("FoodManager: the order bubble has no picture {}", skin);
             if (engine::SceneObject* plate = tips->Find("Dishes")) plate->SetActive(chefDish);
             engine::Vec3 p = tips->transform().localPosition();
             p.x = chefDish ? 0.0f : -0.1f;
             tips->transform().SetLocalPosition(p);
         }
-        if (engine::SceneObject* num = node->Find("Num")) num->SetActive(chefDish);
+        if (engine::SceneObject* num = node->Find("Num")) {
+            num->SetActive(chefDish);
+            if (auto* art = num->GetComponent<engine::SpriteRenderer>()) art->sprite = GetFoodNumSprite(order);
+        }
     }
 }
 
@@ -121,13 +148,13 @@ bool FoodManager::IsOrderFood(int foodId) const {
 
 int FoodManager::GetOrderFoodNum(int foodId) const {
     return static_cast<int>(std::count_if(tempOrderFoodIdList.begin(), tempOrderFoodIdList.end(),
-                                          [foodId](const CustomerOrderFood& o) { return o.foodId == foodId; }));
+                                          [foodId](const OrderFoodInfo& o) { return o.foodId == foodId; }));
 }
 
 int FoodManager::GetCustomerFirstOrderFoodId() const { return orderFoodList.empty() ? 0 : orderFoodList.front().foodId; }
 
 bool FoodManager::IsShowBigGlass() const {
-    return orderFoodList.size() == 1 && orderFoodList.front().foodId > CustomerOrderFood::Device_Food_Id_Base;
+    return orderFoodList.size() == 1 && orderFoodList.front().foodId > OrderFoodInfo::Device_Food_Id_Base;
 }
 
 void FoodManager::ReduceFood(int foodId, int gold) {
@@ -152,27 +179,41 @@ void FoodManager::ReduceFood(int foodId, int gold) {
 
 void FoodManager::RemoveCookFoodInfo(int foodId) {
     auto it = std::find_if(tempOrderFoodIdList.begin(), tempOrderFoodIdList.end(),
-                           [foodId](const CustomerOrderFood& o) { return o.foodId == foodId; });
+                           [foodId](const OrderFoodInfo& o) { return o.foodId == foodId; });
     if (it != tempOrderFoodIdList.end()) tempOrderFoodIdList.erase(it);
 }
 
-CustomerOrderFood FoodManager::GetCookFoodInfo(int index) const {
+OrderFoodInfo FoodManager::GetCookFoodInfo(int index) const {
     if (index < 0 || index >= static_cast<int>(tempOrderFoodIdList.size())) return {};
     return tempOrderFoodIdList[static_cast<std::size_t>(index)];
 }
 
 std::vector<int> FoodManager::GetDeviceFoodIdList() const {
     std::vector<int> out;
-    for (const CustomerOrderFood& o : tempOrderFoodIdList)
-        if (o.foodId > CustomerOrderFood::Device_Food_Id_Base) out.push_back(o.foodId);
+    for (const OrderFoodInfo& o : tempOrderFoodIdList)
+        if (o.foodId > OrderFoodInfo::Device_Food_Id_Base) out.push_back(o.foodId);
     return out;
 }
 
-// The machines (and their waiting-order counts) are the kitchen's; until it places machines in the
-// level there is no count to change.
-void FoodManager::CheckAddOrderNum() {}
+namespace {
 
-void FoodManager::ReduceOrderNum(int /*foodId*/) {}
+FoodDevice* MachineOf(int foodId) {
+    EventCenter* hub = EventCenter::instance.get();
+    GameSceneManager* scene = hub ? hub->gameSceneManager.get() : nullptr;
+    return scene ? scene->GetDevice(foodId) : nullptr;
+}
+
+}  // namespace
+
+void FoodManager::CheckAddOrderNum() {
+    for (int foodId : GetDeviceFoodIdList())
+        if (FoodDevice* machine = MachineOf(foodId)) machine->AddOrderNum();
+}
+
+void FoodManager::ReduceOrderNum(int foodId) {
+    if (GetOrderFoodNum(foodId) == 0) return;
+    if (FoodDevice* machine = MachineOf(foodId)) machine->ReduceOrderNum();
+}
 
 void FoodManager::CheckDeviceReduceOrderNum() {
     for (int foodId : GetDeviceFoodIdList()) ReduceOrderNum(foodId);
@@ -190,6 +231,12 @@ void FoodManager::ShakeLoopOrderStyle() {
 }
 
 void FoodManager::RewardGold(engine::SceneObject* who) {
+    // One customer's tally is paid once, in one coin, however often its end is reported.
+    if (goldPaid) {
+        engine::Log::Debug("FoodManager: the tally of {} was paid already", allGold);
+        return;
+    }
+    goldPaid = true;
     ShowGoldRandomPosition(who, allGold);
     ShowGoldEffect(allGold);
 }
@@ -211,25 +258,49 @@ void FoodManager::ShowGoldEffect(int gold) {
     engine::SceneObject* word = coinWordOBj.get();
     if (!word) return;
     engine::KillTweensOf(word->transform(), true);
+    engine::KillTweensOf(word);  // the fades of a word still showing
     word->transform().SetLocalPosition({-1.6f, 0.9f, 0});
     const int value = std::abs(gold) % 100;
+    EventCenter* hub = EventCenter::instance.get();
+    SceneObjectManager* scene = hub ? hub->sceneObjectManager.get() : nullptr;
+    auto digit = [scene](engine::SceneObject* obj, int d) {
+        if (!obj) return;
+        if (auto* art = obj->GetComponent<engine::SpriteRenderer>())
+            art->sprite = d < 0 || !scene ? nullptr : scene->GetCustomerCoinSprite(d);
+    };
     engine::SceneObject* first = word->Find("CoinWord_1");
     engine::SceneObject* second = word->Find("CoinWord_2");
-    // The digits' sprites are chosen by skin name so the word needs no sprite table of its own.
-    if (first) AnimationUtils::ChangeSkin(first, std::to_string(gold < 10 ? value : value / 10));
-    if (second) {
-        second->SetActive(gold >= 10);
-        if (gold >= 10) AnimationUtils::ChangeSkin(second, std::to_string(value % 10));
+    if (gold < 10) {
+        digit(first, value);
+        digit(second, -1);
+    } else {
+        digit(first, value / 10);
+        digit(second, value % 10);
     }
+    // The icon, "+" and both digits fade in while the word rises and out on its second rise.
+    std::vector<engine::SpriteRenderer*> parts;
+    for (const char* name : {"CoinWord_Icon", "CoinWord_Add", "CoinWord_1", "CoinWord_2"})
+        if (engine::SceneObject* obj = word->Find(name))
+            if (auto* art = obj->GetComponent<engine::SpriteRenderer>()) {
+                art->color.a = 0;
+                parts.push_back(art);
+            }
     word->SetActive(true);
     engine::Ref<engine::SceneObject> ref(word);
+    for (engine::SpriteRenderer* art : parts)
+        engine::Sequence::Create()
+            .Append(engine::FadeTo(*art, 1.0f, upTime))
+            .AppendInterval(intervalTime)
+            .Append(engine::FadeTo(*art, 0.0f, downTime))
+            .SetTarget(word);
     engine::Sequence::Create()
         .Append(engine::LocalMoveYTo(word->transform(), 2.5f, upTime))
         .AppendInterval(intervalTime)
         .Append(engine::LocalMoveYTo(word->transform(), 4.0f, downTime))
         .AppendCallback([ref] {
             if (engine::SceneObject* w = ref.get()) w->SetActive(false);
-        });
+        })
+        .SetLink(word);
 }
 
 void FoodManager::OnFeverEndRestOrderStyle() {

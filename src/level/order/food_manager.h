@@ -8,7 +8,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "level/order/customer_order_food.h"
+#include "engine/core/sprite.h"
+#include "level/order/order_food_info.h"
 
 namespace bistro {
 
@@ -21,14 +22,16 @@ public:
     static inline float downTime = 0.2f;
 
     // Every order, in the order of the wave row; it does not shrink.
-    std::vector<CustomerOrderFood> orderFoodList;
+    std::vector<OrderFoodInfo> orderFoodList;
     // The open orders: a copy taken at set-up from which served items are removed.
-    std::vector<CustomerOrderFood> tempOrderFoodIdList;
+    std::vector<OrderFoodInfo> tempOrderFoodIdList;
     // The bubble root: children "OrderStyle_<k>", one per number of open orders.
     engine::Ref<engine::SceneObject> orderStyleObj;
     // The coin word: children "CoinWord_Icon", "CoinWord_Add", "CoinWord_1", "CoinWord_2".
     engine::Ref<engine::SceneObject> coinWordOBj;
     int allGold = 0;
+    // The tally has been paid in this life.
+    bool goldPaid = false;
 
     FoodManager() = default;
     virtual ~FoodManager() = default;
@@ -57,7 +60,7 @@ public:
     virtual void ReduceFood(int foodId, int gold);
     void RemoveCookFoodInfo(int foodId);
     // The open order at that index; an empty one (position 0, food 0) outside the list.
-    CustomerOrderFood GetCookFoodInfo(int index) const;
+    OrderFoodInfo GetCookFoodInfo(int index) const;
     // The machine items among the open orders, repeats included.
     std::vector<int> GetDeviceFoodIdList() const;
     // The food machines' counts of waiting orders. The level's machines belong to the kitchen; in a
@@ -76,6 +79,10 @@ public:
     int GetAllGoldNum() const { return allGold; }
     void OnFeverEndRestOrderStyle();
 
+    // The item's full picture: "<food id>_2" for a machine item, the dish's skin for a chef dish.
+    static std::string GetFoodFullSkin(const OrderFoodInfo& order);
+    // The cook-position number of a chef dish; none for a machine item.
+    static engine::SpritePtr GetFoodNumSprite(const OrderFoodInfo& order);
     // The bubble "OrderStyle_<count>", or null.
     engine::SceneObject* GetOrderStyle(int count) const;
 };

@@ -125,4 +125,22 @@ TEST_F(FoodTableTest, TheTableIsBuiltOncePerLevel) {
     EXPECT_EQ(food->GetAllCookPositionInfoList().size(), 1u);
 }
 
+TEST_F(FoodTableTest, FeverDishesComeFromTheFirstThreeChefDishesTheLevelHas) {
+    food->InitData({{1, 5}, {2, 6}, {3, 7}, {4, 8}}, 0, 0, 0);
+    std::map<int, int> seen;
+    for (int i = 0; i < 200; ++i) ++seen[food->GetRandomEquipFood()->position];
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.count(4), 0u);
+}
+
+TEST_F(FoodTableTest, ALevelWithOneChefDishAlwaysGivesThatDishForTheFever) {
+    food->InitData({{1, 5}}, 0, 0, 0);
+    AddMachine(11);
+    for (int i = 0; i < 50; ++i) {
+        bistro::CookPositionPtr pick = food->GetRandomEquipFood();
+        ASSERT_NE(pick, nullptr);
+        EXPECT_EQ(pick->position, 1);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,59 @@
+#include "level/chef/food_menu_button.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "framework/utils/animation_utils.h"
+#include "level/chef/chef_role_button.h"
+#include "level/hub/event_center.h"
+#include "level/hub/scene_object_manager.h"
+
+namespace bistro {
+
+void FoodMenuButton::Awake() {
+    engine::SceneObject* self = sceneObject();
+    if (!blackObj) blackObj = self->Find("Black");
+    if (!numObj) numObj = self->Find("Num");
+    if (!animator) animator = self->Find("Animation");
+    if (engine::SceneObject* black = blackObj.get()) black->SetActive(false);
+    if (engine::SceneObject* tap = self->Find("Button"))
+        if (auto* button = tap->GetComponent<engine::Button>()) {
+            engine::Ref<FoodMenuButton> ref(this);
+            button->onClick.AddListener([ref] {
+                if (FoodMenuButton* me = ref.get()) me->OnClick();
+            });
+        }
+}
+
+std::string FoodMenuButton::FormatCookTime(float seconds) {
+    // Tenths only: the cook times are cut to tenths already.
+    const long tenths = std::lround(static_cast<double>(seconds) * 10.0);
+    if (tenths % 10 == 0) return fmt::format("{}", tenths / 10);
+    return fmt::format("{}.{}", tenths / 10, std::labs(tenths % 10));
+}
+
+void FoodMenuButton::InitData(int buttonId, ChefRoleButton* chef, ChefCookPositionPtr position) {
+    id = buttonId;
+    chefRoleButton = chef;
+    chefCookPosition = std::move(position);
+    if (!chefCookPosition) return;
+    if (engine::SceneObject* art = animator.get())
+        if (chefCookPosition->foodMenuInfo) AnimationUtils::ChangeSkin(art, chefCookPosition->foodMenuInfo->GetSkin());
+    if (engine::SceneObject* time = sceneObject()->Find("TimeText"))
+        if (auto* text = time->GetComponent<engine::Text>()) text->text = FormatCookTime(chefCookPosition->CD);
+    if (engine::SceneObject* num = numObj.get())
+        if (auto* art = num->GetComponent<engine::SpriteRenderer>()) {
+            EventCenter* hub = EventCenter::instance.get();
+            if (hub && hub->sceneObjectManager) art->sprite = hub->sceneObjectManager->GetFoodNumSprite(id - 1);
+        }
+}
+
+void FoodMenuButton::OnClick() {
+    if (ChefRoleButton* chef = chefRoleButton.get()) chef->CookFoodMenu(chefCookPosition);
+}
+
+}  // namespace bistro

@@ -1,0 +1,53 @@
+// The timing wheel of a wheel dish: a needle that turns once clockwise in five seconds over a
+// success zone centred on 180 degrees. A component on the chef's "WheelPanel"; the chef starts it,
+// stops it on a tap and judges where the needle stands.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/tween/tween.h"
+#include "level/kitchen/cook_position.h"
+
+namespace bistro {
+
+class TimingWheel : public engine::Component {
+public:
+    static constexpr float Turn_Time = 5.0f;     // seconds for one full turn
+    static constexpr float Turn_Degrees = -360;  // clockwise
+    static constexpr float Zone_Centre = 180;
+    // The sprite pack of the zone pictures "WheelRange_<percent>".
+    static constexpr const char* Zone_Pack = "Level/Chef";
+
+    // "Center" (the needle) and "Range" (the zone picture); found on Awake when not set.
+    engine::Ref<engine::SceneObject> needle;
+    engine::Ref<engine::SceneObject> range;
+
+    // Shows the panel, puts the zone picture of that percentage on "Range", turns the needle from 0;
+    // onTimeOut runs when a full turn passes without a stop.
+    void Begin(int probability, std::function<void()> onTimeOut);
+    // Stops the needle where it stands and answers its world angle in [0, 360).
+    float Stop();
+    // Stops the needle and hides the panel; nothing when it is not shown.
+    void Cancel();
+    bool IsShown() const;
+    // The needle's world angle in [0, 360).
+    float NeedleAngle() const;
+
+    // A world angle (any turn) folded into [0, 360).
+    static float NormaliseAngle(float degrees);
+    // Inside the zone, both ends included.
+    static bool IsInZone(float angle, const WheelProbability& zone);
+    // A successful stop: big success (1) when the draw (1..100) is below the constant, else success (2).
+    static int GetWheelFoodState(int initBigSuccessProbability, int draw);
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Tween turn_;
+};
+
+}  // namespace bistro

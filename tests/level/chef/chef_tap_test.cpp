@@ -1,0 +1,145 @@
+// The kitchen played through the input layer: a tap on the chef opens its dish menu, a tap on a
+// dish button cooks that dish, and a tap on the turning wheel stops it.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "content/content.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/ui_query.h"
+#include "level/chef/chef_role_button.h"
+#include "level/chef/food_menu_button.h"
+#include "level/hub/event_center.h"
+#include "level/kitchen/game_chef_manager.h"
+#include "level/kitchen/game_food_manager.h"
+#include "level/serve/cook_constant.h"
+#include "shell/config/chef_data.h"
+#include "shell/config/game_constant_data.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using bistro::ChefRoleButton;
+using bistro::CookConstant;
+using bistro::CookKind;
+
+class ChefTapTest : public bistro_test::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        RegisterContent();
+        app().BeginBuild();
+        engine::SceneObject* cam = Make("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({8, 28, -10});
+        cam->AddComponent<engine::Camera>();
+        engine::SceneObject* hubObj = Make("EventCenter");
+        hub = hubObj->AddComponent<bistro::EventCenter>();
+        food = hubObj->AddComponent<bistro::GameFoodManager>();
+        hub->gameFoodManager = food;
+        hub->gameConstantData = std::make_shared<bistro::GameConstantData>();
+        chefs = Make("GameChefManager")->AddComponent<bistro::GameChefManager>();
+        hub->gameChefManager = chefs;
+        app().EndBuild();
+        Step();
+    }
+
+    void AddDish(int position, int foodId, float cd, CookKind kind, int wheelPercent = 0) {
+        auto way = std::make_shared<bistro::CookWayData>();
+        way->CD = cd;
+        way->cookKind = kind;
+        auto dish = std::make_shared<bistro::ChefCookPosition>();
+        dish->position = position;
+        dish->foodId = foodId;
+        dish->gold = 10;
+        dish->cookWayData = way;
+        dish->CD = cd;
+        food->allCookPositionDict.emplace_back(position, dish);
+        food->allChefCookPositionDict[position] = dish;
+        if (kind == CookKind::Wheel) {
+            const auto range = bistro::GameFoodManager::CalWheelRange(wheelPercent);
+            food->foodId2WheelProbability[foodId] = bistro::WheelProbability{wheelPercent, range[0], range[1]};
+        }
+    }
+
+    // The chef of the template, placed on the row, usable after its 3-second appearance wait.
+    ChefRoleButton* MakeChef() {
+        chefs->chefListTransform = Make("ChefList");
+        chefs->chefListTransform->transform().SetPosition({7.1f, 25, 0});
+        auto info = std::make_shared<bistro::PlayerChefInfo>();
+        info->chefData = std::make_shared<bistro::ChefData>();
+        ChefRoleButton* chef = chefs->CreatChefButton(0, info);
+        EXPECT_NE(chef, nullptr);
+        StepSeconds(3.1f);
+        EXPECT_TRUE(chef->isCanUseChef);
+        return chef;
+    }
+
+    engine::Vec2 ScreenOf(const engine::SceneObject* obj) {
+        std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(obj);
+        EXPECT_TRUE(at.has_value()) << obj->name() << " is not on the screen";
+        return at.value_or(engine::Vec2{});
+    }
+
+    engine::SceneObject* DishButton(ChefRoleButton* chef, int index) {
+        engine::SceneObject* list = chef->foodMenuPanel->Find("FoodList");
+        return list && index < list->childCount() ? list->GetChild(index)->Find("Button") : nullptr;
+    }
+
+    bistro::EventCenter* hub = nullptr;
+    bistro::GameFoodManager* food = nullptr;
+    bistro::GameChefManager* chefs = nullptr;
+};
+
+TEST_F(ChefTapTest, TappingTheChefAndThenADishCooksThatDish) {
+    AddDish(1, 5, 1, CookKind::Common);
+    AddDish(2, 6, 2, CookKind::Common);
+    ChefRoleButton* chef = MakeChef();
+    ASSERT_EQ(chef->foodMenuPanel->Find("FoodList")->childCount(), 2);
+
+    Tap(ScreenOf(chef->button.get()));
+    EXPECT_TRUE(chef->isSelect);
+    EXPECT_TRUE(chef->IsMenuShown());
+
+    engine::SceneObject* second = DishButton(chef, 1);
+    ASSERT_NE(second, nullptr);
+    Tap(ScreenOf(second));
+    EXPECT_FALSE(chef->IsMenuShown());
+    EXPECT_EQ(chef->count, 1);
+    StepSeconds(2.1f);
+    EXPECT_EQ(chef->heldDish.foodId, 6);
+    EXPECT_EQ(chef->heldDish.position, 2);
+
+    // Holding a dish, the chef ignores taps.
+    Tap(ScreenOf(chef->button.get()));
+    EXPECT_FALSE(chef->IsMenuShown());
+}
+
+TEST_F(ChefTapTest, TappingTheTurningWheelInItsZoneGivesTheDish) {
+    AddDish(1, 7, 3, CookKind::Wheel, 20);
+    ChefRoleButton* chef = MakeChef();
+    Tap(ScreenOf(chef->button.get()));
+    Tap(ScreenOf(DishButton(chef, 0)));
+    ASSERT_TRUE(chef->IsWheelIng());
+    StepSeconds(2.4f);
+    engine::SceneObject* wheelButton = chef->wheelPanel->Find("Button");
+    Tap(ScreenOf(wheelButton));
+    EXPECT_FALSE(chef->IsWheelIng());
+    EXPECT_EQ(chef->heldDish.foodId, 7);
+    EXPECT_NE(chef->heldDish.state, CookConstant::FoodState_Failed);
+}
+
+TEST_F(ChefTapTest, AFourDishMenuUsesTheWideFrame) {
+    for (int k = 1; k <= 4; ++k) AddDish(k, k, 1, CookKind::Common);
+    chefs->InitFoodMenuArrowPostion();
+    ChefRoleButton* chef = MakeChef();
+    engine::SceneObject* bg = chef->foodMenuPanel->Find("InfoBG");
+    EXPECT_TRUE(bg->Find("Frame4")->activeSelf());
+    EXPECT_FALSE(bg->Find("Frame3")->activeSelf());
+    EXPECT_FLOAT_EQ(chef->foodMenuPanel->transform().localPosition().x, 4);
+    EXPECT_FLOAT_EQ(chef->foodMenuPanel->Find("FoodList")->transform().localPosition().x, -2.4f);
+    EXPECT_EQ(chef->foodMenuPanel->Find("FoodList")->childCount(), 4);
+}
+
+}  // namespace
