@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "content/templates/level_serve_parts.h"
 #include "content/templates/templates.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/scene_object.h"
@@ -150,7 +151,9 @@ void AddTableTop(Parts& p, int k, Vec2 at, Vec2 glassAt) {
     SceneObject* dish = SceneObject::Create(fmt::format("DishObject_{}", k), p.desk);
     dish->transform().SetLocalPosition({at.x, at.y, 0});
     dish->AddComponent<engine::BoxCollider2D>()->size = {1.1f, 0.9f};
-    Sprite("Dishes", dish, "Plate", {0, 0}, Table_Top_Order);
+    SceneObject* plate = Sprite("Dishes", dish, "Plate", {0, 0}, Table_Top_Order);
+    // A dish or machine item dropped or sent here is served to the seat's customer.
+    AddDishesTarget(dish, plate);
     SceneObject* food = Skeleton("Food", dish, Food_Skeleton, {0, 0.02f}, Table_Top_Order + 1);
     food->GetComponent<engine::SkeletonAnimation>()->initialSkinName = "default";
     SceneObject* drink = Skeleton("Glass", dish, Glass_Skeleton, {0.28f, 0.05f}, Table_Top_Order + 2);

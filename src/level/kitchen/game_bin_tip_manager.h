@@ -24,7 +24,7 @@ public:
     // The bin's template, made under the manager when the scene gave it no bin of its own, and the
     // height it then stands at (beside the kitchen counter).
     static constexpr const char* Bin_Path = "prefabs/OperationPrefab/BinTips";
-    static constexpr float Bin_Y = 33.0f;
+    static constexpr float Bin_Y = 28.0f;
 
     // The bin itself: the manager's first child (a drop target whose name holds "BinTips").
     engine::Ref<engine::SceneObject> binTipTransform;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -66,7 +67,27 @@ void Dishes::InitData(int food, int chef, int state, int pos, int gold) {
     skinName = DishSkin(food);
     if (IsFirstInit) {
         IsFirstInit = false;
-        if (engine::SceneObject* tip = makeMealTips.get()) tip->SetActive(false);
+        engine::Ref<Dishes> self(this);
+        // The big-success effect settles into its loop after its start; the meal tip goes when done.
+        if (engine::SceneObject* effect = foodEffect.get())
+            if (auto* skeleton = effect->GetComponent<engine::SkeletonAnimation>())
+                skeleton->state().onComplete.Add([self](engine::TrackEntry& entry) {
+                    Dishes* d = self.get();
+                    if (!d || entry.animationName() != "Start") return;
+                    engine::Ref<engine::SceneObject> fx(d->foodEffect.get());
+                    engine::DelayedCall(d, 0.1f, [fx] {
+                        if (engine::SceneObject* e = fx.get()) AnimationUtils::PlayAnimation(e, "Idle", true);
+                    });
+                });
+        if (engine::SceneObject* tip = makeMealTips.get()) {
+            if (auto* skeleton = tip->GetComponent<engine::SkeletonAnimation>()) {
+                engine::Ref<engine::SceneObject> tipRef(tip);
+                skeleton->state().onComplete.Add([tipRef](engine::TrackEntry&) {
+                    if (engine::SceneObject* t = tipRef.get()) t->SetActive(false);
+                });
+            }
+            tip->SetActive(false);
+        }
     }
     if (engine::SceneObject* tip = makeMealTips.get()) {
         const int language = GameManager::instance ? static_cast<int>(GameManager::instance->GetLanguageType()) : 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/resources/resources.h"
 #include "level/kitchen/game_combo_manager.h"
 #include "level/serve/dishes.h"
@@ -36,6 +37,29 @@ TEST_F(ServeTemplateTest, TheServingItemsHaveEveryNamedPart) {
     ASSERT_NE(food, nullptr);
     EXPECT_NE(food->GetComponent<bistro::Food>(), nullptr);
     EXPECT_NE(food->Find("ComboWord/Num_1"), nullptr);
+}
+
+TEST_F(ServeTemplateTest, ABigSuccessDishShowsItsEffectAndTheMealTipGoesAwayWhenDone) {
+    engine::SceneObject* obj = engine::Resources::Current().Instantiate(bistro::GameOtherConstant::Dishes_Path);
+    ASSERT_NE(obj, nullptr);
+    auto* dish = obj->GetComponent<bistro::Dishes>();
+    dish->InitData(3, 1, bistro::CookConstant::FoodState_Big_Succeed, 2, 10);
+    EXPECT_EQ(dish->goldNum, 20);
+    engine::SceneObject* effect = obj->Find("Animator/FoodEffect");
+    engine::SceneObject* tip = obj->Find("MakeMealTips");
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(tip->activeSelf());
+    auto current = [](engine::SceneObject* o) {
+        return o->GetComponent<engine::SkeletonAnimation>()->state().CurrentAnimationName(0);
+    };
+    EXPECT_EQ(current(tip), "1") << "the tip plays the state's animation";
+    StepSeconds(0.6f);
+    EXPECT_EQ(current(effect), "Start");
+    StepSeconds(0.6f);
+    EXPECT_EQ(current(effect), "Idle");
+    EXPECT_FALSE(tip->activeSelf());
+    dish->CheckFoodEffectEnd();
+    EXPECT_EQ(current(effect), "End");
 }
 
 TEST_F(ServeTemplateTest, TheComboWordHasItsTenDigits) {

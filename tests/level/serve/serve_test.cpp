@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "level/serve/serve_fixture.h"
+#include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/tutorial_constant.h"
 
 namespace bistro_test {
 namespace {
@@ -201,9 +203,6 @@ TEST_F(ServeTest, WhileTheFeverStageIsPausedADishCannotBePressed) {
 }  // namespace
 }  // namespace bistro_test
 
-#include "levelplay/tutorial/game_tutorial_manager.h"
-#include "levelplay/tutorial/tutorial_constant.h"
-
 namespace bistro_test {
 namespace {
 
@@ -212,10 +211,8 @@ TEST_F(ServeTest, ADishReleasedAboveTheTableFallsOnTheFirstSlotBelow) {
     bistro::Dishes* dish = MakeDish(3);
     Step();
     const engine::Vec3 slot = slots[0]->transform().position();
-    const engine::Vec2 above = ScreenOf(slots[0]) + engine::Vec2{0, 0};
     engine::Camera* cam = engine::Camera::main();
     const engine::Vec2 release = cam->WorldToScreenPoint({slot.x, slot.y + 1.5f, 0});
-    (void)above;
     Drag(ScreenOf(dish->sceneObject()), release);
     EXPECT_TRUE(c->GetCustomerFoodManager()->IsEatFinish());
 }
