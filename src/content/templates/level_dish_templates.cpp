@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/templates/templates.h"
+#include "content/templates/world_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -42,14 +43,6 @@ engine::SkeletonAnimation* Skeleton(SceneObject* parent, const std::string& name
     skeleton->startingAnimation = animation;
     skeleton->startingLoop = true;
     return skeleton;
-}
-
-void TapArea(SceneObject* root, Vec2 size, Vec2 offset) {
-    SceneObject* button = SceneObject::Create("Button", root);
-    auto* collider = button->AddComponent<engine::BoxCollider2D>();
-    collider->size = size;
-    collider->offset = offset;
-    button->AddComponent<engine::Button>();
 }
 
 // A machine on the kitchen floor: its body, the empty item standing in its window, the clock over

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/templates/templates.h"
+#include "content/templates/world_parts.h"
 #include "content/templates/ui_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -93,15 +94,6 @@ SceneObject* Figure(SceneObject* root, const std::string& skeletonPath, engine::
     skeleton->LoadSkeletonData(skeletonPath);
     skeleton->sortingLayerName = sortingLayer;
     return animator;
-}
-
-// A tap area over a figure: the child "Button" with a collider of the figure's size.
-void TapArea(SceneObject* root, Vec2 size, Vec2 offset) {
-    SceneObject* button = SceneObject::Create("Button", root);
-    auto* collider = button->AddComponent<engine::BoxCollider2D>();
-    collider->size = size;
-    collider->offset = offset;
-    button->AddComponent<engine::Button>();
 }
 
 SceneObject* BuildWaiter(SceneObject* parent, const std::string& name, uint8_t type, const std::string& skeleton) {
