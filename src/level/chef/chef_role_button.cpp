@@ -15,6 +15,7 @@
 #include "framework/audio/game_audio_manager.h"
 #include "framework/utils/animation_utils.h"
 #include "level/chef/chef_constant.h"
+#include "level/dish/food_material.h"
 #include "level/hub/event_center.h"
 #include "level/hub/game_scene_manager.h"
 #include "level/hub/scene_object_manager.h"
@@ -214,8 +215,13 @@ bool ChefRoleButton::CheckAndReduceFoodMaterial(const ChefCookPositionPtr& dish)
         ShowFoodFieldTipPanel(true);
         return false;
     }
-    // The piece's flight into the chef belongs to the piece; the chef lets go of it here.
-    if (engine::SceneObject* piece = GetFoodMaterial(materialId)) piece->SetActive(false);
+    // The piece flies into the pan and goes back to its pool there; a bare object is just put away.
+    if (engine::SceneObject* piece = GetFoodMaterial(materialId)) {
+        if (FoodMaterial* material = piece->GetComponent<FoodMaterial>())
+            material->MoeveToCook(sceneObject());
+        else
+            piece->SetActive(false);
+    }
     RemoveFoodMaterial(materialId);
     Cook(dish);
     ShowFoodFieldTipPanel(false);

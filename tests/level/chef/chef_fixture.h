@@ -47,7 +47,7 @@ protected:
 
     // A chef dish at that position; wheel dishes get their zone in the table.
     bistro::ChefCookPositionPtr AddDish(int position, int foodId, float cd, bistro::CookKind kind, int gold = 10,
-                                        int wheelPercent = 0) {
+                                        int wheelPercent = 0, bistro::FoodMenuInfoPtr menuInfo = nullptr) {
         auto way = std::make_shared<bistro::CookWayData>();
         way->CD = cd;
         way->cookKind = kind;
@@ -56,6 +56,7 @@ protected:
         dish->foodId = foodId;
         dish->gold = gold;
         dish->cookWayData = way;
+        dish->foodMenuInfo = std::move(menuInfo);
         dish->CD = bistro::GameFoodManager::CalCookCD(cd, 0);
         food->allCookPositionDict.emplace_back(position, dish);
         food->allChefCookPositionDict[position] = dish;

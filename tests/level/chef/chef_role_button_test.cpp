@@ -7,7 +7,10 @@
 #include "engine/time/time.h"
 #include "level/chef/chef_constant.h"
 #include "level/chef/food_menu_button.h"
+#include "level/dish/food_material.h"
 #include "level/serve/cook_constant.h"
+#include "shell/config/food_menu_data.h"
+#include "shell/save/player_chef_data.h"
 
 namespace {
 
@@ -57,6 +60,29 @@ TEST_F(ChefTest, ABarDishIsReadyAfterItsCookTimeAndHeldUntilItLeaves) {
     chef->OnDishLeft();
     EXPECT_EQ(chef->count, 0);
     EXPECT_TRUE(chef->IsCanOnClick());
+}
+
+TEST_F(ChefTest, ADishNeedingAnIngredientSendsTheHeldPieceIntoThePan) {
+    auto field = std::make_shared<bistro::FoodFieldData>();
+    field->refId = 2;
+    auto menu = std::make_shared<bistro::FoodMenuData>();
+    menu->foodFieldData = field;
+    auto info = std::make_shared<bistro::FoodMenuInfo>();
+    info->foodMenuData = menu;
+    auto dish = AddDish(1, 5, 3, CookKind::Common, 10, 0, info);
+
+    EXPECT_FALSE(chef->CheckAndReduceFoodMaterial(dish)) << "no piece held: nothing cooks";
+    EXPECT_FALSE(chef->IsCookFood());
+
+    engine::SceneObject* piece = Make("Piece");
+    piece->AddComponent<bistro::FoodMaterial>();
+    chef->AddFoodMaterial(2, piece);
+    EXPECT_TRUE(chef->CheckAndReduceFoodMaterial(dish));
+    EXPECT_TRUE(chef->IsCookFood());
+    EXPECT_FALSE(chef->IsHasFoodMaterial(2));
+    EXPECT_TRUE(piece->activeSelf()) << "the piece is on its way into the pan";
+    Step(bistro::FoodMaterial::Cook_Points + 2);
+    EXPECT_FALSE(piece->activeSelf()) << "and is put away once it lands";
 }
 
 TEST_F(ChefTest, TheDishCounterNeverGoesBelowZero) {
