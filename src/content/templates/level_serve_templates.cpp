@@ -52,6 +52,9 @@ SceneObject* Tip(SceneObject* parent, const std::string& layer, int order) {
 
 SceneObject* BuildBin(SceneObject* parent) {
     SceneObject* bin = SceneObject::Create("BinTips", parent);
+    // Two and a half units right of the sliding holder: out at the kitchen's right edge, wholly out of view
+    // when put away.
+    bin->transform().SetLocalPosition({2.5f, 0, 0});
     Skeleton(bin, Bin_Skeleton, LayerConstant::Top_Layer, 50, "Idle");
     bin->AddComponent<engine::BoxCollider2D>()->size = {4.4f, 5.2f};
     SceneObject* tip = Tip(bin, LayerConstant::Top_Layer, 49);
