@@ -17,7 +17,8 @@
 namespace bistro {
 
 void Gold::Awake() {
-    if (engine::SceneObject* first = AnimationObject()) goldAnimation = first->GetComponent<engine::SkeletonAnimation>();
+    if (engine::SceneObject* first = FlightAnimationHold::AnimationObject(sceneObject()))
+        goldAnimation = first->GetComponent<engine::SkeletonAnimation>();
     if (!goldAnimation) engine::Log::Debug("{}: the coin's first child has no skeleton animation", name());
     Publish("OnDespawned", [this] { OnDespawned(); });
 }
@@ -25,20 +26,10 @@ void Gold::Awake() {
 void Gold::Start() {
     // By default the coin's animation keeps moving while the game is paused; a coin set off while
     // the player's pause holds the flights joins the list when that pause ends.
-    if (registered_ || held_) return;
-    EventCenter* hub = EventCenter::instance.get();
-    engine::SceneObject* anim = AnimationObject();
-    if (!hub || !anim) return;
-    hub->AddIgnoreTimeObj(EventCenter::Fever_Type, anim);
-    registered_ = true;
+    if (!held_) animationHold_.Join(sceneObject());
 }
 
 void Gold::OnDestroy() { KillTweens(); }
-
-engine::SceneObject* Gold::AnimationObject() const {
-    engine::SceneObject* obj = sceneObject();
-    return obj && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
-}
 
 void Gold::KillTweens() {
     tweener1.Kill();
@@ -104,11 +95,7 @@ void Gold::OnDespawned() {
 void Gold::OnPause() {
     held_ = true;
     if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->NoteFlightHeld(true);
-    if (registered_) {
-        if (EventCenter* hub = EventCenter::instance.get())
-            if (engine::SceneObject* anim = AnimationObject()) hub->RemoveTimeObj(EventCenter::Fever_Type, anim);
-        registered_ = false;
-    }
+    animationHold_.Leave(sceneObject());
     tweener1.SetUpdate(false);
     tweener2.SetUpdate(false);
 }
@@ -116,13 +103,7 @@ void Gold::OnPause() {
 void Gold::OnResume() {
     held_ = false;
     if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->NoteFlightHeld(false);
-    if (!registered_) {
-        if (EventCenter* hub = EventCenter::instance.get())
-            if (engine::SceneObject* anim = AnimationObject()) {
-                hub->AddIgnoreTimeObj(EventCenter::Fever_Type, anim);
-                registered_ = true;
-            }
-    }
+    animationHold_.Join(sceneObject());
     tweener1.SetUpdate(true);
     tweener2.SetUpdate(true);
 }

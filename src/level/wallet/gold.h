@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "level/wallet/flight_animation_hold.h"
 
 namespace engine {
 class SceneObject;
@@ -53,10 +54,9 @@ private:
     // Returned to the pool by someone else mid-flight: the amount is paid at once.
     void OnDespawned();
     void KillTweens();
-    engine::SceneObject* AnimationObject() const;
 
     bool flying_ = false;
-    bool registered_ = false;  // in the hub's ignore-pause list of coins and stars
+    FlightAnimationHold animationHold_;
     bool held_ = false;        // OnPause holds the coin
 };
 

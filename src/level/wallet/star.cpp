@@ -14,18 +14,14 @@ namespace bistro {
 
 void Star::Awake() {
     TakeAimManager();
-    if (engine::SceneObject* first = AnimationObject()) starAnimation = first->GetComponent<engine::SkeletonAnimation>();
+    if (engine::SceneObject* first = FlightAnimationHold::AnimationObject(sceneObject()))
+        starAnimation = first->GetComponent<engine::SkeletonAnimation>();
     if (!starAnimation) engine::Log::Debug("{}: the star's first child has no skeleton animation", name());
     Publish("OnDespawned", [this] { OnDespawned(); });
 }
 
 void Star::Start() {
-    if (registered_ || held_) return;
-    EventCenter* hub = EventCenter::instance.get();
-    engine::SceneObject* anim = AnimationObject();
-    if (!hub || !anim) return;
-    hub->AddIgnoreTimeObj(EventCenter::Fever_Type, anim);
-    registered_ = true;
+    if (!held_) animationHold_.Join(sceneObject());
 }
 
 void Star::OnDestroy() { aimTweener.Kill(); }
@@ -35,11 +31,6 @@ void Star::TakeAimManager() {
     EventCenter* hub = EventCenter::instance.get();
     gameAimManager = hub ? hub->gameAimManager : engine::Ref<GameAimManager>();
     if (GameAimManager* aims = gameAimManager.get()) aimPosition = aims->GetBoxPosition().xy();
-}
-
-engine::SceneObject* Star::AnimationObject() const {
-    engine::SceneObject* obj = sceneObject();
-    return obj && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
 }
 
 void Star::ShowAnimation() {
@@ -87,23 +78,13 @@ void Star::OnDespawned() {
 
 void Star::OnPause() {
     held_ = true;
-    if (registered_) {
-        if (EventCenter* hub = EventCenter::instance.get())
-            if (engine::SceneObject* anim = AnimationObject()) hub->RemoveTimeObj(EventCenter::Fever_Type, anim);
-        registered_ = false;
-    }
+    animationHold_.Leave(sceneObject());
     aimTweener.SetUpdate(false);
 }
 
 void Star::OnResume() {
     held_ = false;
-    if (!registered_) {
-        if (EventCenter* hub = EventCenter::instance.get())
-            if (engine::SceneObject* anim = AnimationObject()) {
-                hub->AddIgnoreTimeObj(EventCenter::Fever_Type, anim);
-                registered_ = true;
-            }
-    }
+    animationHold_.Join(sceneObject());
     aimTweener.SetUpdate(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "level/wallet/flight_animation_hold.h"
 
 namespace engine {
 class SceneObject;
@@ -47,10 +48,9 @@ protected:
 private:
     void OnDespawned();
     void TakeAimManager();
-    engine::SceneObject* AnimationObject() const;
 
     bool flying_ = false;
-    bool registered_ = false;
+    FlightAnimationHold animationHold_;
     bool held_ = false;
 };
 
