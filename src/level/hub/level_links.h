@@ -28,27 +28,3 @@
 #include "levelplay/results/game_over_manager.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 
-// Every manager is in the tree; these stay defined for the files that still test them.
-#define BISTRO_HAS_SEAT_MANAGER 1
-#define BISTRO_HAS_GRID 1
-#define BISTRO_HAS_AREA_MANAGER 1
-#define BISTRO_HAS_BLOCK_MANAGER 1
-#define BISTRO_HAS_GENERATE_EVENT_MANAGER 1
-#define BISTRO_HAS_DINING_FLOW 1
-#define BISTRO_HAS_CUSTOMER_ID 1
-#define BISTRO_HAS_WAITER_MANAGER 1
-#define BISTRO_HAS_WALLET_MANAGER 1
-#define BISTRO_HAS_OTHER_OBJECT_MANAGER 1
-#define BISTRO_HAS_GOLD_AND_STAR 1
-#define BISTRO_HAS_TOPBAR 1
-#define BISTRO_HAS_ANIMATION_EVENT_MANAGER 1
-#define BISTRO_HAS_AIM_MANAGER 1
-#define BISTRO_HAS_AIM_TIP_MANAGER 1
-#define BISTRO_HAS_CHALLENGE_MANAGER 1
-#define BISTRO_HAS_GAME_OVER_MANAGER 1
-#define BISTRO_HAS_DISHES_UNLOCK 1
-#define BISTRO_HAS_GAME_EVENT_MANAGER 1
-#define BISTRO_HAS_EVENT_TIP 1
-#define BISTRO_HAS_TUTORIAL_MANAGER 1
-#define BISTRO_HAS_FEVER_CONTROLLER 1
-#define BISTRO_HAS_ITEM_MANAGER 1

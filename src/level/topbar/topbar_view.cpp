@@ -31,26 +31,11 @@
 #include "levelplay/events/game_event_manager.h"
 #include "shell/game_manager.h"
 
-#if __has_include("level/night/night_effect.h")
 #include "level/night/night_effect.h"
-#define BISTRO_TOPBAR_HAS_NIGHT 1
-#endif
-#if __has_include("level/kitchen/game_chef_manager.h")
 #include "level/kitchen/game_chef_manager.h"
-#define BISTRO_TOPBAR_HAS_CHEFS 1
-#endif
-#if __has_include("level/kitchen/game_bin_tip_manager.h")
 #include "level/kitchen/game_bin_tip_manager.h"
-#define BISTRO_TOPBAR_HAS_BIN_TIP 1
-#endif
-#if __has_include("levelplay/fever/fever_controller.h")
 #include "levelplay/fever/fever_controller.h"
-#define BISTRO_TOPBAR_HAS_FEVER_VIEW 1
-#endif
-#if __has_include("levelplay/fever/zappz_word.h")
 #include "levelplay/fever/zappz_word.h"
-#define BISTRO_TOPBAR_HAS_ZAPPZ_WORD 1
-#endif
 
 namespace bistro {
 
@@ -162,10 +147,8 @@ void TopbarView::OnNewWave() {
                                  Cursor_Move_Time);
     }
     if (cur == total) {
-#ifdef BISTRO_TOPBAR_HAS_NIGHT
         if (EventCenter* hub = EventCenter::instance.get())
             if (NightEffect* night = hub->nightEffect.get()) night->Show();
-#endif
         if (dayGraphic) dayGraphic->SetAnimation(0, "Night", true);
     }
 }
@@ -193,12 +176,10 @@ void TopbarView::OnGetZappzLetter(const std::string& parameter) {
     const float px = x + engine::Random::Range(-Letter_Spread, Letter_Spread);
     const float py = y + engine::Random::Range(-Letter_Spread, Letter_Spread);
     letter->transform().SetPosition({px, py, 0});
-#ifdef BISTRO_TOPBAR_HAS_ZAPPZ_WORD
     if (auto* word = letter->GetComponent<ZappzWord>()) {
         word->ShowAnimation(outputData->newFeverNumberIndex);
         return;
     }
-#endif
     engine::Log::Debug("{}: the flying letter has no ZappzWord; the slot shows at once", name());
     OnShowZappzLetter(std::to_string(outputData->newFeverNumberIndex));
     pool->DespawnPrefab(letter);
@@ -237,10 +218,8 @@ void TopbarView::OnStartFever() {
     if (engine::SceneObject* all = Child("FeverBar", "WordBg/AllWord")) all->SetActive(true);
     feverDuration = TopbarOutputData::feverDuration;
     EventCenter* hub = EventCenter::instance.get();
-#ifdef BISTRO_TOPBAR_HAS_CHEFS
     if (hub)
         if (GameChefManager* chefs = hub->gameChefManager.get()) chefs->OnStartFever();
-#endif
     if (hub)
         if (GameEventManager* events = hub->gameEventManager.get()) events->EnterFever();
     if (GameAudioManager* audio = GameAudioManager::instance.get()) {
@@ -259,10 +238,8 @@ void TopbarView::OnStartFever() {
 
 void TopbarView::OnEndFever() {
     EventCenter* hub = EventCenter::instance.get();
-#ifdef BISTRO_TOPBAR_HAS_FEVER_VIEW
     if (hub)
         if (FeverController* fever = hub->feverController.get()) fever->HideView();
-#endif
     // The fever's own hold only: another pause still open keeps the game held.
     if (GameTimeManager* time = TimeManager()) time->ResumeTimeScale();
     if (hub) {
@@ -270,12 +247,8 @@ void TopbarView::OnEndFever() {
         hub->CloseAllBoxColliderWhenFever(false);
         hub->OnEndFever();
         if (GameDiningFlowManager* flow = hub->gameDiningFlowManager.get()) flow->CheckAllCustomerEatWhenFerverEnd();
-#ifdef BISTRO_TOPBAR_HAS_CHEFS
         if (GameChefManager* chefs = hub->gameChefManager.get()) chefs->OnEndFever();
-#endif
-#ifdef BISTRO_TOPBAR_HAS_BIN_TIP
         if (GameBinTipManager* bin = hub->gameBinTipManager.get()) bin->HideWindow();
-#endif
         if (GameEventManager* events = hub->gameEventManager.get()) events->ExitFever();
     }
     isMusicStart = false;

@@ -11,10 +11,7 @@
 #include "level/waiter/waiter_state.h"
 #include "levelplay/events/game_event_manager.h"
 
-#if __has_include("levelplay/events/event_sleep_manager.h")
 #include "levelplay/events/event_sleep_manager.h"
-#define BISTRO_HAS_SLEEP_EVENT 1
-#endif
 
 namespace bistro {
 
@@ -90,26 +87,19 @@ CustomerID* WaiterID::GetServiceCustomer() const {
 }
 
 bool WaiterID::IsEnterEventSleep() const {
-#ifdef BISTRO_HAS_SLEEP_EVENT
     EventCenter* hub = HubOf(*this);
     GameEventManager* events = hub ? hub->gameEventManager.get() : nullptr;
     EventSleepManager* sleep = events ? events->GetSmallManager<EventSleepManager>() : nullptr;
     return sleep && sleep->IsEnter(waiterType);
-#else
-    // Without the sleep event no waiter is ever held asleep.
-    return false;
-#endif
 }
 
 void WaiterID::MyOnClick() {
     if (GameAudioManager* audio = GameAudioManager::instance.get())
         audio->PlaySFX(waiterType == RoleConstant::NuoMi_Role_Type ? AudioConstant::Waiter_2 : AudioConstant::Waiter_1);
-#ifdef BISTRO_HAS_SLEEP_EVENT
     if (!IsEnterEventSleep()) return;
     EventCenter* hub = HubOf(*this);
     if (GameEventManager* events = hub ? hub->gameEventManager.get() : nullptr)
         if (EventSleepManager* sleep = events->GetSmallManager<EventSleepManager>()) sleep->Click();
-#endif
 }
 
 }  // namespace bistro

@@ -10,10 +10,7 @@
 #include "level/wallet/star.h"
 #include "shell/game_manager.h"
 
-#if __has_include("level/kitchen/food_material.h")
 #include "level/kitchen/food_material.h"
-#define BISTRO_HAS_FOOD_MATERIAL 1
-#endif
 
 namespace bistro {
 
@@ -40,17 +37,12 @@ void GameOtherObjectManager::OnDestroy() {
 void GameOtherObjectManager::AddPrefabs() { AddPrefabList(kGameOtherObjectManagerTemplates); }
 
 void GameOtherObjectManager::ChangeFoodMaterialLayer(bool isUp) {
-#ifdef BISTRO_HAS_FOOD_MATERIAL
     engine::SceneObject* root = sceneObject();
     for (int i = 0; i < root->childCount(); ++i) {
         engine::SceneObject* child = root->GetChild(i);
         if (child->name().find(GameOtherConstant::FoodMaterial) == std::string::npos) continue;
         if (auto* material = child->GetComponent<FoodMaterial>()) material->ChangeLayerWhenFever(isUp);
     }
-#else
-    // No ingredient pieces fly in a level without a kitchen.
-    (void)isUp;
-#endif
 }
 
 void GameOtherObjectManager::PauseGlodAndStar() {

@@ -13,14 +13,8 @@
 #include "levelplay/aims/game_aim_tip_constant.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 
-#if __has_include("level/night/night_effect.h")
 #include "level/night/night_effect.h"
-#define BISTRO_AIMS_HAS_NIGHT_EFFECT 1
-#endif
-#if __has_include("level/kitchen/game_bin_tip_manager.h")
 #include "level/kitchen/game_bin_tip_manager.h"
-#define BISTRO_AIMS_HAS_BIN_TIP 1
-#endif
 
 namespace bistro {
 
@@ -110,9 +104,7 @@ void GameAimManager::CheckGameOver() {
     endDetected_ = true;
     if (GameTutorialManager* tutorial = hub->gameTutorialManager.get())
         if (tutorial->IsTutorialType(TutorialType::FirstLevel)) tutorial->HideProcessPanel();
-#ifdef BISTRO_AIMS_HAS_BIN_TIP
     if (GameBinTipManager* bin = hub->gameBinTipManager.get()) bin->HideWindow();
-#endif
     engine::Ref<GameAimManager> self(this);
     engine::Timer(sceneObject(), Ready_To_Game_Over_Delay).OnComplete([self] {
         if (self) self->isGameOver = true;
@@ -127,14 +119,10 @@ void GameAimManager::IntervalUpdate() {
     isGameOver = false;
     engine::Timer(sceneObject(), Close_Restaurant_Delay).OnComplete([] {
         EventCenter* hub = EventCenter::instance.get();
-#ifdef BISTRO_AIMS_HAS_NIGHT_EFFECT
         if (NightEffect* night = hub ? hub->nightEffect.get() : nullptr) {
             night->CloseRestaurant();
             return;
         }
-#else
-        (void)hub;
-#endif
         engine::Log::Warning("GameAimManager: no night effect to close the restaurant");
     });
 }

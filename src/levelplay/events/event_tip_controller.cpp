@@ -9,7 +9,6 @@ namespace bistro {
 
 void EventTipController::ShowView(const MVCInputData* input) {
     EventCenter* hub = EventCenter::instance.get();
-#ifdef BISTRO_HAS_GENERATE_EVENT_MANAGER
     GenerateEventManager* waves = hub ? hub->generateEventManager.get() : nullptr;
     const auto special = waves ? waves->GetSpecialEventData() : nullptr;
     if (!special) {
@@ -17,10 +16,6 @@ void EventTipController::ShowView(const MVCInputData* input) {
         return;
     }
     description_ = special->description;
-#else
-    engine::Log::Debug("EventTipController: no wave generator; no news tip");
-    return;
-#endif
     shown_ = true;
     if (hub) hub->PauseGame();
     if (view) MVCController::ShowView(input);

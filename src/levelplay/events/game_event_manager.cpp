@@ -16,11 +16,7 @@ namespace {
 
 PassLevelDataPtr PlayedLevel() {
     EventCenter* hub = EventCenter::instance.get();
-#ifdef BISTRO_HAS_GENERATE_EVENT_MANAGER
     if (GenerateEventManager* waves = hub ? hub->generateEventManager.get() : nullptr) return waves->GetPassLevelData();
-#else
-    (void)hub;
-#endif
     return nullptr;
 }
 

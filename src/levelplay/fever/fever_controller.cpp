@@ -24,13 +24,11 @@ void FeverController::HideView() {
 void FeverController::OnShowedView() { StartFever(); }
 
 void FeverController::StartFever() {
-#ifdef BISTRO_HAS_TOPBAR
     if (EventCenter* hub = EventCenter::instance.get())
         if (TopbarController* topbar = hub->topbarController.get()) {
             topbar->HandleMessage(Start_Fever_Message, "");
             return;
         }
-#endif
     // Without a top bar to count the stage down nothing would ever end it.
     engine::Log::Warning("FeverController: no top bar to run the fever stage; it ends at once");
     HideView();

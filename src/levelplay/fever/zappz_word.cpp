@@ -22,13 +22,11 @@ std::string ZappzWord::LetterOfSlot(int s) {
 }
 
 engine::Vec3 ZappzWord::TargetPosition() const {
-#ifdef BISTRO_HAS_TOPBAR
     if (EventCenter* hub = EventCenter::instance.get())
         if (TopbarController* topbar = hub->topbarController.get())
             if (engine::SceneObject* word =
                     topbar->sceneObject()->FindDeep("Word_" + std::to_string(slot)))
                 return word->transform().position();
-#endif
     return sceneObject()->transform().position();
 }
 
@@ -47,11 +45,9 @@ void ZappzWord::ShowAnimation(int s) {
 }
 
 void ZappzWord::Arrive() {
-#ifdef BISTRO_HAS_TOPBAR
     if (EventCenter* hub = EventCenter::instance.get())
         if (TopbarController* topbar = hub->topbarController.get())
             topbar->HandleMessage(Show_Letter_Message, std::to_string(slot));
-#endif
     if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->DespawnPrefab(sceneObject());
 }
 

@@ -26,10 +26,7 @@
 #include "shell/save/player_pass_data.h"
 #include "shell/save/player_red_point_data.h"
 
-#if __has_include("level/kitchen/game_chef_manager.h")
 #include "level/kitchen/game_chef_manager.h"
-#define BISTRO_RESULTS_HAS_CHEF_MANAGER 1
-#endif
 
 namespace bistro {
 
@@ -59,10 +56,8 @@ GameManager* Core() { return GameManager::instance.get(); }
 
 // The level's gold as the top bar counted it.
 int LevelGold() {
-#ifdef BISTRO_HAS_TOPBAR
     if (EventCenter* hub = EventCenter::instance.get())
         if (TopbarController* topbar = hub->topbarController.get()) return topbar->GetGoldCount();
-#endif
     return 0;
 }
 
@@ -72,12 +67,8 @@ void GameOverManager::Awake() { eventCenter = EventCenter::instance.get(); }
 
 const PassLevelData* GameOverManager::CurrentLevel() const {
     EventCenter* hub = eventCenter ? eventCenter.get() : EventCenter::instance.get();
-#ifdef BISTRO_HAS_GENERATE_EVENT_MANAGER
     if (GenerateEventManager* waves = hub ? hub->generateEventManager.get() : nullptr)
         if (waves->GetPassLevelData()) return waves->GetPassLevelData().get();
-#else
-    (void)hub;
-#endif
     if (GameManager* core = Core())
         if (PlayerPassData* pass = core->GetPlayerPassData())
             if (PassLevelDataPtr level = pass->GetSelectPassLevelData()) {
@@ -205,10 +196,8 @@ void GameOverManager::ShowGameOver() {
     gameOverFlag = true;
     if (GameAudioManager* audio = GameAudioManager::instance.get())
         if (engine::AudioSource* music = audio->GetMusic(AudioConstant::OperationBGM)) music->volume = 0.5f;
-#ifdef BISTRO_RESULTS_HAS_CHEF_MANAGER
     if (EventCenter* hub = EventCenter::instance.get())
         if (GameChefManager* chefs = hub->gameChefManager.get()) chefs->CancelCrtChefInfoObj();
-#endif
     ShowGameOverWindow();
     if (const PassLevelData* level = CurrentLevel()) {
         const std::string achievement = LastDayAchievement(level->GetPassLevelCode());
