@@ -108,6 +108,8 @@ void BuildLevelScene() {
     hubObj->SetTag(L::TagConstant::Event_Center);
     auto* hub = hubObj->AddComponent<L::EventCenter>();
     auto* wayPoints = hubObj->AddComponent<L::SceneObjectManager>();
+    // The timing wheel's success zones, one picture per probability, from the kitchen's pack.
+    wayPoints->SetupWheelRangeArray(engine::Resources::Current().LoadAllSprites("Level/Chef"));
     hubObj->AddComponent<L::GenerateEventManager>();
     hubObj->AddComponent<L::GameTimeManager>();
     hubObj->AddComponent<L::GameFoodManager>();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/cache/skeleton_data_asset_manager.h"
 #include "framework/utils/animation_utils.h"
 #include "level/chef/chef_constant.h"
 #include "level/dish/food_material.h"
@@ -37,6 +40,10 @@
 namespace bistro {
 
 namespace {
+
+constexpr const char* Tip_Appear = "Appear";
+constexpr const char* Tip_Idle = "Idle";
+constexpr const char* Tip_Disappear = "Disappear";
 
 void PlaySound(const char* name) {
     if (GameAudioManager* audio = GameAudioManager::instance.get()) audio->PlaySFX(name);
@@ -80,7 +87,11 @@ void ChefRoleButton::Awake() {
         wheel->SetActive(false);
     }
     if (engine::SceneObject* panel = foodMeterialPanel.get()) panel->SetActive(false);
-    if (engine::SceneObject* tip = foodFieldTipPanel.get()) tip->SetActive(false);
+    if (engine::SceneObject* tip = foodFieldTipPanel.get()) {
+        tip->SetActive(false);
+        // The ingredient shows once the tip has appeared.
+        if (engine::SceneObject* picture = tip->Find("FoodFieldAnimation")) picture->SetActive(false);
+    }
 }
 
 void ChefRoleButton::InitData(int chefId, PlayerChefInfoPtr chef) {
@@ -96,11 +107,38 @@ void ChefRoleButton::InitData(int chefId, PlayerChefInfoPtr chef) {
     if (hub && hub->generateEventManager) firstLevel = hub->generateEventManager->IsFirstPassLevel();
     // The first level's chef waits for the tutorial to bring it in.
     if (!firstLevel) delayInit_ = engine::DelayedCall(this, 3.0f, [this] { SetupCanUse(); }, true);
-    if (engine::SceneObject* art = animatorObj.get())
-        if (chefInfo && chefInfo->chefData) {
-            AnimationUtils::ChangeSkin(art, std::to_string(chefInfo->chefData->skin));
-        }
+    InitSkillRoleAnimator();
     InitFoodMenuButtonArray();
+}
+
+void ChefRoleButton::InitSkillRoleAnimator() {
+    engine::SceneObject* art = animatorObj.get();
+    if (!art || !chefInfo || !chefInfo->chefData) return;
+    const ChefData& data = *chefInfo->chefData;
+    const std::string skin = std::to_string(data.skin);
+    auto* skeleton = art->GetComponent<engine::SkeletonAnimation>();
+    if (!skeleton) {
+        AnimationUtils::ChangeSkin(art, skin);
+        return;
+    }
+    engine::SkeletonDataPtr asset;
+    if (!data.skeleton.empty()) {
+        // The scene's skeleton cache when one is up; the chef does not make it (a cache made here
+        // would load the whole scene set just for this look-up).
+        if (auto* cache = engine::FindFirst<SkeletonDataAssetManager>())
+            asset = cache->GetSkeletonDataAsset(data.skeleton);
+        if (!asset || !asset->FindSkin(skin))
+            asset = engine::Resources::Current().LoadSkeletonData(Chef_Skeleton_Folder + data.skeleton);
+    }
+    if (asset) {
+        skeleton->SetSkeletonData(asset);
+    } else {
+        engine::Log::Warning("ChefRoleButton: no skeleton \"{}\" for chef {}; the template's is kept", data.skeleton,
+                             chefInfo->chefData->refId);
+    }
+    if (!skeleton->HasSkin(skin)) engine::Log::Warning("ChefRoleButton: the chef skeleton has no skin {}", skin);
+    skeleton->initialSkinName = skin;
+    skeleton->Initialize(true);
 }
 
 void ChefRoleButton::InitFoodMenuButtonArray() {
@@ -134,8 +172,15 @@ void ChefRoleButton::SetupCanUse() {
         if (engine::SceneObject* art = animatorObj.get()) art->SetActive(true);
         if (engine::SceneObject* leaf = leafEffectObj.get()) {
             leaf->SetActive(true);
-            if (leaf->GetComponent<engine::SkeletonAnimation>()) {
-                AnimationUtils::PlayAnimation(leaf, ChefConstant::Animation_Leaf_Up, false);
+            auto* skeleton = leaf->GetComponent<engine::SkeletonAnimation>();
+            engine::TrackEntryPtr up =
+                skeleton ? skeleton->SetAnimation(0, ChefConstant::Animation_Leaf_Up, false) : nullptr;
+            if (up) {
+                // The leaves have done their part once the chef is up.
+                engine::Ref<engine::SceneObject> ref(leaf);
+                up->onComplete.Add([ref](engine::TrackEntry&) {
+                    if (engine::SceneObject* l = ref.get()) engine::Destroy(l);
+                });
             } else {
                 // A still picture has no end of "Up" to wait for: it goes after the chef came up.
                 engine::Ref<engine::SceneObject> ref(leaf);
@@ -203,8 +248,7 @@ bool ChefRoleButton::CheckAndReduceFoodMaterial(const ChefCookPositionPtr& dish)
         CancelCookFood();
         PlayChefAnimation(ChefConstant::Chef_Chosen);
     }
-    if (engine::SceneObject* tip = foodFieldTipPanel.get())
-        if (tip->activeSelf()) return false;
+    if (IsFoodFieldTipShown()) return false;
     const FoodFieldDataPtr field =
         dish->foodMenuInfo && dish->foodMenuInfo->foodMenuData ? dish->foodMenuInfo->foodMenuData->foodFieldData : nullptr;
     const int materialId = field ? field->refId : 0;
@@ -573,13 +617,68 @@ engine::Vec3 ChefRoleButton::GetFoodMaterailPosition(int slot) const {
 }
 
 void ChefRoleButton::ShowFoodFieldTipPanel(bool show) {
-    engine::SceneObject* tip = foodFieldTipPanel.get();
-    if (!tip) return;
+    if (!foodFieldTipPanel) return;
     if (show) {
         ShowMenu(false);
-        tip->SetActive(true);
-        if (engine::SceneObject* art = tip->Find("DeviceAnimation")) AnimationUtils::PlayAnimation(art, "Appear", false);
+        PlayFoodFieldTip(Tip_Appear);
     } else {
+        PlayFoodFieldTip(Tip_Disappear);
+    }
+}
+
+bool ChefRoleButton::IsFoodFieldTipShown() const {
+    const engine::SceneObject* tip = foodFieldTipPanel.get();
+    return tip && tip->activeSelf();
+}
+
+void ChefRoleButton::PlayFoodFieldTip(const char* animation) {
+    engine::SceneObject* tip = foodFieldTipPanel.get();
+    if (!tip) return;
+    engine::SceneObject* picture = tip->Find("FoodFieldAnimation");
+    engine::SceneObject* art = tip->Find("DeviceAnimation");
+    auto* skeleton = art ? art->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    const bool appear = std::string_view(animation) == Tip_Appear;
+    const uint32_t serial = ++tipSerial_;
+    if (appear)
+        tip->SetActive(true);
+    else if (picture)
+        picture->SetActive(false);
+    if (!skeleton || !skeleton->HasAnimation(animation)) {
+        // A tip without its animations shows or goes at once.
+        if (!appear)
+            tip->SetActive(false);
+        else if (picture)
+            picture->SetActive(true);
+        return;
+    }
+    engine::TrackEntryPtr entry = skeleton->SetAnimation(0, animation, false);
+    if (!entry) return;
+    engine::Ref<ChefRoleButton> self(this);
+    entry->onComplete.Add([self, serial](engine::TrackEntry&) {
+        if (ChefRoleButton* me = self.get()) me->OnFoodFieldTipPlayed(serial);
+    });
+}
+
+void ChefRoleButton::OnFoodFieldTipPlayed(uint32_t serial) {
+    engine::SceneObject* tip = foodFieldTipPanel.get();
+    engine::SceneObject* art = tip ? tip->Find("DeviceAnimation") : nullptr;
+    auto* skeleton = art ? art->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (!skeleton || serial != tipSerial_) return;
+    const std::string current = skeleton->CurrentAnimationName(0);
+    if (current == Tip_Appear) {
+        if (engine::SceneObject* picture = tip->Find("FoodFieldAnimation")) picture->SetActive(true);
+        // Only a tip still up settles into its loop: a Disappear begun meanwhile must run to its end,
+        // or the panel would stay up and block every ingredient dish of this chef.
+        engine::Ref<ChefRoleButton> self(this);
+        engine::DelayedCall(this, 0.1f, [self, serial] {
+            ChefRoleButton* me = self.get();
+            if (!me || serial != me->tipSerial_ || !me->IsFoodFieldTipShown()) return;
+            engine::SceneObject* t = me->foodFieldTipPanel.get();
+            engine::SceneObject* a = t ? t->Find("DeviceAnimation") : nullptr;
+            if (auto* s = a ? a->GetComponent<engine::SkeletonAnimation>() : nullptr)
+                s->SetAnimation(0, Tip_Idle, true);
+        });
+    } else if (current == Tip_Disappear) {
         tip->SetActive(false);
     }
 }

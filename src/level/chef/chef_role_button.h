@@ -3,6 +3,7 @@
 // away. During fever it keeps a random dish ready for the angels.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -65,7 +66,13 @@ public:
     engine::Ref<engine::SceneObject> foodFieldTipPanel;
     engine::Ref<engine::SceneObject> button;
 
+    // The folder of the kitchen's own chef skeletons, used when the scene's skeleton cache has no
+    // skeleton of the chef's name with the chef's skin.
+    static constexpr const char* Chef_Skeleton_Folder = "Level/Chef/";
+
     void InitData(int id, PlayerChefInfoPtr chef);
+    // The chef's skeleton (ChefData.skeleton) with its skin (ChefData.skin as text) on "Animation".
+    void InitSkillRoleAnimator();
     void InitFoodMenuButtonArray();
     void SetupCanUse();
     void SetupNotCanUseKsill() { isCanUseChef = false; }
@@ -117,7 +124,9 @@ public:
     void RemoveFoodMaterial(int materialId) { foodMaterialDict.erase(materialId); }
     engine::SceneObject* GetFoodMaterial(int materialId) const;
     void DeSpwanFoodMaterial() { foodMaterialDict.clear(); }
+    // Plays "Appear" (and hides the menu) or "Disappear" once on the ingredient tip.
     void ShowFoodFieldTipPanel(bool show);
+    bool IsFoodFieldTipShown() const;
     // World position of the ingredient slot of that index ("FoodMeterialPanel/Slot_<index>"); the
     // chef's own position when the template has no such slot.
     engine::Vec3 GetFoodMaterailPosition(int slot) const;
@@ -135,6 +144,11 @@ protected:
 private:
     void KillCookTweens();
     void CompleteBarDish();
+    // The tip's chain: Appear shows the panel and, once played, the ingredient and then the Idle
+    // loop; Disappear hides the ingredient and, once played, the panel.
+    void PlayFoodFieldTip(const char* animation);
+    void OnFoodFieldTipPlayed(uint32_t serial);
+    uint32_t tipSerial_ = 0;
     engine::RoutineHandle delayInit_;
 };
 

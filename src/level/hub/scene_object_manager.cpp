@@ -59,6 +59,14 @@ void SceneObjectManager::BuildWheelSpriteDict() {
     }
 }
 
+void SceneObjectManager::SetupWheelRangeArray(const std::vector<engine::SpritePtr>& sprites) {
+    wheelRangeArray.clear();
+    const std::string prefix = Wheel_Range_Prefix;
+    for (const engine::SpritePtr& sprite : sprites)
+        if (sprite && sprite->name.compare(0, prefix.size(), prefix) == 0) wheelRangeArray.push_back(sprite);
+    BuildWheelSpriteDict();
+}
+
 engine::SceneObject* SceneObjectManager::GetWayPoint(int index) const {
     if (index < 0 || index >= static_cast<int>(wayPoints.size())) {
         engine::Log::Debug("SceneObjectManager: no way point {}", index);

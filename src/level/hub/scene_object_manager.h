@@ -53,6 +53,11 @@ public:
 
     // Rebuilds wheelSpriteDict from wheelRangeArray (also done when the component wakes).
     void BuildWheelSpriteDict();
+    // The names of the success-zone sprites: this prefix and the probability.
+    static constexpr const char* Wheel_Range_Prefix = "WheelRange_";
+    // Takes the success-zone sprites among those (by Wheel_Range_Prefix) as wheelRangeArray and
+    // rebuilds wheelSpriteDict.
+    void SetupWheelRangeArray(const std::vector<engine::SpritePtr>& sprites);
 
 protected:
     void Awake() override;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/resources/resources.h"
 #include "level/chef/chef_constant.h"
 #include "level/chef/chef_role_button.h"
+#include "level/chef/chef_tap.h"
 #include "level/chef/food_menu_button.h"
 #include "level/hub/event_center.h"
 #include "level/kitchen/game_food_manager.h"
@@ -51,6 +53,9 @@ void GameChefManager::InitChefData() {
     chefsHidden = false;
     chefsPaused = false;
     if (!blackBG) blackBG = sceneObject()->Find("BlackBG");
+    if (!blackBG) blackBG = engine::Resources::Current().Instantiate(BlackBG_Path, sceneObject());
+    if (engine::SceneObject* bg = blackBG.get())
+        for (BlackBGTap* tap : bg->GetComponentsInChildren<BlackBGTap>(true)) tap->gameChefManager = this;
     if (!chefListTransform) chefListTransform = sceneObject()->Find("ChefList");
     if (!chefListTransform) {
         // A scene without its own chef row: the row stands at the kitchen pass.
@@ -129,6 +134,17 @@ void GameChefManager::SetupCrtSkillButton(ChefRoleButton* chef) {
 
 void GameChefManager::SetBackdrop(bool on) {
     if (engine::SceneObject* bg = blackBG.get()) bg->SetActive(on);
+}
+
+bool GameChefManager::IsBackdropShown() const {
+    const engine::SceneObject* bg = blackBG.get();
+    return bg && bg->activeSelf();
+}
+
+void GameChefManager::IsEnableForBlackBG(bool on) {
+    engine::SceneObject* bg = blackBG.get();
+    if (!bg) return;
+    for (engine::Collider2D* catcher : bg->GetComponentsInChildren<engine::Collider2D>(true)) catcher->SetEnabled(on);
 }
 
 void GameChefManager::CancelCrtChefInfoObj() {

@@ -21,6 +21,8 @@ class GameChefManager : public engine::Component {
 public:
     static constexpr const char* ChefRoleButton_Path = "prefabs/OperationPrefab/Chef/ChefRoleButton";
     static constexpr const char* FoodMenuButton_Path = "prefabs/OperationPrefab/Chef/FoodMenuButton";
+    // The backdrop made when the scene has no "BlackBG" of its own.
+    static constexpr const char* BlackBG_Path = "prefabs/OperationPrefab/Chef/BlackBG";
     // World position of the chef row at the kitchen pass when the scene has no "ChefList".
     static constexpr float Chef_List_X = 7.5f;
     static constexpr float Chef_List_Y = 25.0f;
@@ -29,7 +31,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> chefObjList;
     std::map<int, engine::Ref<ChefRoleButton>> allChefButtonDict;
     engine::Ref<ChefRoleButton> crtChefButton;
-    // The input catcher behind an open chef menu; found as the child "BlackBG" when not set.
+    // The backdrop behind an open chef menu, with its input catcher (a tap on it closes the menu);
+    // the child "BlackBG" when not set, else made from BlackBG_Path.
     engine::Ref<engine::SceneObject> blackBG;
     // Parent of the chef buttons; the child "ChefList" when not set (else this object).
     engine::Ref<engine::SceneObject> chefListTransform;
@@ -53,8 +56,11 @@ public:
     ChefRoleButton* GetSkillRoleButton(int id) const;
     ChefRoleButton* GetFirstSkillRoleButton() const { return GetSkillRoleButton(0); }
     void SetupCrtSkillButton(ChefRoleButton* chef);
+    // Shows or hides the backdrop.
     void SetBackdrop(bool on);
-    void IsEnableForBlackBG(bool on) { SetBackdrop(on); }
+    bool IsBackdropShown() const;
+    // Switches the backdrop's input catcher (its colliders) without hiding it.
+    void IsEnableForBlackBG(bool on);
     void OnClickCancelInfoObj();
     void CancelAllChef();
     // Sets up one dish button of a chef's menu (the dish button's own InitData when it has one).

@@ -1,5 +1,7 @@
 #include "level/wheel/timing_wheel.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "level/hub/event_center.h"
 #include "level/hub/scene_object_manager.h"
+#include "level/kitchen/game_food_manager.h"
 #include "level/serve/cook_constant.h"
 
 namespace bistro {
@@ -17,6 +20,30 @@ namespace bistro {
 void TimingWheel::Awake() {
     if (!needle) needle = engine::Ref<engine::SceneObject>(sceneObject()->Find("Center"));
     if (!range) range = engine::Ref<engine::SceneObject>(sceneObject()->Find("Range"));
+    if (!zoneFan) zoneFan = engine::Ref<engine::SceneObject>(sceneObject()->Find("ZoneFan"));
+}
+
+void TimingWheel::ShowZone(int probability) {
+    engine::SceneObject* fan = zoneFan.get();
+    if (!fan || fan->childCount() == 0) return;
+    const std::array<int, 2> zone = GameFoodManager::CalWheelRange(probability);
+    // The zone in the needle's angles is [180 - a, 180 + a]; a wedge turned by phi points at
+    // 180 + phi, so the wedges go from -a to a, clamped to one turn.
+    const float half = std::min(static_cast<float>(zone[1] - zone[0]) / 2, 180.0f);
+    const int wedges = std::min(fan->childCount(), std::max(1, static_cast<int>(std::ceil(half / Wedge_Half_Angle))));
+    const float step = 2 * half / static_cast<float>(wedges);
+    // A little wider than their share, so neighbours overlap without a seam.
+    const float widen = std::tan((step / 2 + 0.5f) * engine::Mathf::Deg2Rad) /
+                        std::tan(Wedge_Half_Angle * engine::Mathf::Deg2Rad);
+    for (int i = 0; i < fan->childCount(); ++i) {
+        engine::SceneObject* wedge = fan->GetChild(i);
+        const bool used = i < wedges;
+        wedge->SetActive(used);
+        if (!used) continue;
+        wedge->transform().SetLocalRotation(-half + (static_cast<float>(i) + 0.5f) * step);
+        const engine::Vec3 scale = wedge->transform().localScale();
+        wedge->transform().SetLocalScale({widen, scale.y, scale.z});
+    }
 }
 
 void TimingWheel::Begin(int probability, std::function<void()> onTimeOut) {
@@ -31,6 +58,7 @@ void TimingWheel::Begin(int probability, std::function<void()> onTimeOut) {
             if (!picture) picture = engine::Resources::Current().FindSprite(Zone_Pack, "WheelRange_10");
             if (picture) art->sprite = picture;
         }
+    ShowZone(probability);
     sceneObject()->SetActive(true);
     engine::SceneObject* hand = needle.get();
     if (!hand) {

@@ -21,9 +21,15 @@ public:
     // The sprite pack of the zone pictures "WheelRange_<percent>".
     static constexpr const char* Zone_Pack = "Level/Chef";
 
+    // Half the angle of one wedge of the zone's fan at scale 1 (its sprite is cut to it).
+    static constexpr float Wedge_Half_Angle = 7.5f;
+
     // "Center" (the needle) and "Range" (the zone picture); found on Awake when not set.
     engine::Ref<engine::SceneObject> needle;
     engine::Ref<engine::SceneObject> range;
+    // Optional "ZoneFan": wedges (apex at the centre, pointing down at rotation 0) that are spread
+    // over the zone, so the player sees where it lies; the unused ones are hidden.
+    engine::Ref<engine::SceneObject> zoneFan;
 
     // Shows the panel, puts the zone picture of that percentage on "Range", turns the needle from 0;
     // onTimeOut runs when a full turn passes without a stop.
@@ -42,6 +48,9 @@ public:
     static bool IsInZone(float angle, const WheelProbability& zone);
     // A successful stop: big success (1) when the draw (1..100) is below the constant, else success (2).
     static int GetWheelFoodState(int initBigSuccessProbability, int draw);
+
+    // Spreads the fan's wedges over the zone of that percentage.
+    void ShowZone(int probability);
 
 protected:
     void Awake() override;
