@@ -45,18 +45,19 @@ engine::SkeletonAnimation* Skeleton(SceneObject* parent, const std::string& name
     return skeleton;
 }
 
-// A machine on the kitchen floor: its body, the empty item standing in its window, the clock over
-// it while it works, the place where the made item waits, and the tap area over the whole.
+// A machine on its stand in the kitchen: its body (about 2.8 by 3.6 units, its sign, level trim and
+// stars), the empty item standing in its window, the clock over its sign's corner while it works,
+// the place on its drip tray where the made item waits, and the tap area over the whole.
 SceneObject* BuildFoodDevice(SceneObject* parent) {
     SceneObject* root = SceneObject::Create("FoodDevicePrefab", parent);
     Skeleton(root, FoodDevice::Machine_Child, Device_Skeleton, {0, 0, 0}, LayerConstant::Object_Layer, 0, "Idle");
-    Skeleton(root, FoodDevice::Item_Child, Device_Food_Skeleton, {0, 1.15f, 0}, LayerConstant::Object_Layer, 1, "Idle");
+    Skeleton(root, FoodDevice::Item_Child, Device_Food_Skeleton, {0, 1.42f, 0}, LayerConstant::Object_Layer, 1, "Idle");
     engine::SkeletonAnimation* clock =
-        Skeleton(root, FoodDevice::Clock_Child, Clock_Skeleton, {0.85f, 2.75f, 0}, LayerConstant::Menu_Layer, 5, "");
+        Skeleton(root, FoodDevice::Clock_Child, Clock_Skeleton, {1.3f, 3.55f, 0}, LayerConstant::Menu_Layer, 5, "");
     clock->startingLoop = false;
     SceneObject* food = SceneObject::Create(FoodDevice::Food_Child, root);
-    food->transform().SetLocalPosition({-0.9f, 0.4f, 0});
-    TapArea(root, {2.0f, 2.6f}, {0, 1.3f});
+    food->transform().SetLocalPosition({0, 0.36f, 0});
+    TapArea(root, {3.0f, 3.9f}, {0, 1.65f});
     root->AddComponent<FoodDevice>();
     return root;
 }

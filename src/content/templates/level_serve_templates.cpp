@@ -91,7 +91,10 @@ SceneObject* BuildDishes(SceneObject* parent) {
 // A food machine's item waiting at its machine.
 SceneObject* BuildFood(SceneObject* parent) {
     SceneObject* item = SceneObject::Create(GameOtherConstant::Food, parent);
-    item->AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.3f};
+    // The glass stands on the item's position: the press area covers it and its straw.
+    auto* box = item->AddComponent<engine::BoxCollider2D>();
+    box->size = {1.0f, 1.3f};
+    box->offset = {0, 0.5f};
     SceneObject* picture = SceneObject::Create("Animator", item);
     Skeleton(picture, Device_Food_Skeleton, LayerConstant::Object_Layer, 20, "Idle");
     AddComboWord(item);

@@ -38,13 +38,7 @@ void CustomerFoodManager::InitData(CustomerID* owner, const CustomerGroupData& m
 
     SetupFoodTipSkin();
     if (coinWordOBj) coinWordOBj->SetActive(false);
-    for (int k = 1; k <= 4; ++k)
-        if (engine::SceneObject* style = GetOrderStyle(k)) {
-            style->transform().SetLocalScale({0, 0, 0});
-            style->SetActive(true);
-        }
-    StopShakeOrderStyle();
-    HideAllOrderStyle();
+    PrepareOrderStyle();
     SetupOrderStylePosition(0);
 }
 

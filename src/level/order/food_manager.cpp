@@ -141,6 +141,16 @@ void FoodManager::ResetShowTip() {
     ShowTip(true);
 }
 
+void FoodManager::PrepareOrderStyle() {
+    for (int k = 1; k <= Max_Order_Style; ++k)
+        if (engine::SceneObject* style = GetOrderStyle(k)) {
+            SetScale(style, 0);
+            style->SetActive(true);
+        }
+    StopShakeOrderStyle();
+    HideAllOrderStyle();
+}
+
 bool FoodManager::IsOrderFood(int foodId) const {
     if (foodId == 0) return true;
     return GetOrderFoodNum(foodId) > 0;
@@ -167,11 +177,14 @@ void FoodManager::ReduceFood(int foodId, int gold) {
     }
     SetupFoodTipSkin();
     ShakeOrderStyle();
+    // A bubble still growing in (served right after it showed) must not grow on once swapped.
     if (engine::SceneObject* bigger = GetOrderStyle(k + 1)) {
+        engine::KillTweensOf(bigger->transform());
         SetScale(bigger, 0);
         bigger->SetActive(false);
     }
     if (engine::SceneObject* style = GetOrderStyle(k)) {
+        engine::KillTweensOf(style->transform());
         style->SetActive(true);
         SetScale(style, 1);
     }

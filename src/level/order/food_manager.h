@@ -46,6 +46,9 @@ public:
     // Shows (after hiding every bubble) or hides the bubble of the open count.
     void ShowTip(bool show);
     void ResetShowTip();
+    // The bubbles as a fresh order leaves them: each scaled to 0 and switched on, then the shaking
+    // stopped and all hidden, waiting for ShowTip.
+    void PrepareOrderStyle();
 
     // True for food id 0 (the failed dish), else when an open order has that food.
     bool IsOrderFood(int foodId) const;

@@ -31,6 +31,7 @@
 #include "level/pause/game_time_manager.h"
 #include "level/serve/dishes_select_manager.h"
 #include "level/wallet/game_other_object_manager.h"
+#include "levelplay/takeout/take_out_boy.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_constant.h"
 
@@ -204,13 +205,23 @@ CustomerID* CommonFood::GetCustomer(engine::SceneObject* dishSlot) {
     return table->GetCustomer(seat);
 }
 
+TakeOutBoy* CommonFood::GetTakeOutBoy(engine::SceneObject* target) {
+    if (!target) return nullptr;
+    TakeOutBoy* boy = target->GetComponentInParent<TakeOutBoy>();
+    if (!boy) engine::Log::Debug("CommonFood: {} is no take-out boy", target->name());
+    return boy;
+}
+
 bool CommonFood::CheckCustomer(CustomerID* customer) {
     return customer && customer->IsState(CustomerConstant::State_Wait_Food) && CheckOtherCondition(customer);
 }
 
 bool CommonFood::CheckCanFeed(engine::SceneObject* target) {
     if (!target) return false;
-    if (NameHas(target, "TakeOutBoy")) return false;  // the take-out event has no boy in this level yet
+    if (NameHas(target, TakeOutBoy::Name_Part)) {
+        TakeOutBoy* boy = GetTakeOutBoy(target);
+        return boy && TryFeedTakeOutBoy(boy);
+    }
     if (NameHas(target, "Angel") || NameHas(target, "BinTips") || !NameHas(target, "DishObject")) return true;
     return CheckCustomer(GetCustomer(target));
 }
@@ -233,6 +244,15 @@ void CommonFood::DoHitLogic(engine::SceneObject* target) {
         PlaySound("BinClose");
         EnterGarbage();
         BackToPool();
+        return;
+    }
+    if (NameHas(target, TakeOutBoy::Name_Part)) {
+        TakeOutBoy* boy = GetTakeOutBoy(target);
+        if (boy && FeedTakeOutBoy(boy)) {
+            BackToPool();
+            return;
+        }
+        ResetState();
         return;
     }
     if (NameHas(target, "DishObject")) {

@@ -16,6 +16,7 @@ namespace bistro {
 class CustomerID;
 class EventCenter;
 class GameComboManager;
+class TakeOutBoy;
 
 // The combo word's phases: rising and fading in, holding, rising and fading out.
 enum class FoodComboState { None = 0, Up1 = 1, Idle = 2, Up2 = 3 };
@@ -74,6 +75,10 @@ public:
     virtual void EnterGarbage() = 0;
     virtual void PlaceFoodOnDishes(CustomerID* customer) = 0;
     virtual void FeedAngel(engine::SceneObject* /*angel*/, int /*gold*/) {}
+    // Hands the item to the take-out boy; answers whether he took it.
+    virtual bool FeedTakeOutBoy(TakeOutBoy* boy) = 0;
+    // Whether the boy would take the item.
+    virtual bool TryFeedTakeOutBoy(TakeOutBoy* boy) = 0;
     // The food id this item stands for (the dish's, or the machine's item).
     virtual int GetServeFoodId() const = 0;
 
@@ -96,6 +101,8 @@ public:
     void MakeCustomerToEat(CustomerID* customer, engine::SceneObject* target);
     // The customer of a dish slot "..._<n>": the n-th seat's seated customer of the slot's table.
     static CustomerID* GetCustomer(engine::SceneObject* dishSlot);
+    // The boy of a target whose name holds "TakeOutBoy" (on it or above it), or null.
+    static TakeOutBoy* GetTakeOutBoy(engine::SceneObject* target);
 
     void CheckAndShowComboWord();
     void ResetWord();

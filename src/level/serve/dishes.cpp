@@ -21,7 +21,10 @@
 #include "level/wallet/game_other_object_manager.h"
 #include "level/wallet/game_wallet_manager.h"
 #include "level/wallet/gold.h"
+#include "levelplay/aims/game_aim_tip_constant.h"
 #include "levelplay/aims/game_aim_tip_manager.h"
+#include "levelplay/fever/fever_controller.h"
+#include "levelplay/takeout/take_out_boy.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_chef_data.h"
 
@@ -193,9 +196,24 @@ void Dishes::FeedAngel(engine::SceneObject* angel, int gold) {
         }
     }
     ReduceNumForSkullButton();
-    if (EventCenter* hub = EventCenter::instance.get())
-        if (hub->gameAimTipManager) hub->gameAimTipManager->ShowStartAimTip(2);
+    if (EventCenter* hub = EventCenter::instance.get()) {
+        if (hub->gameAimTipManager) hub->gameAimTipManager->ShowStartAimTip(GameAimTipConstant::Fever_Angle_Type);
+        if (FeverController* fever = hub->feverController.get())
+            fever->HandleMessage(FeverController::Ate_Done_Message, angel ? angel->name() : std::string());
+        else
+            engine::Log::Warning("Dishes: an angel was fed with no fever stage to tell");
+    }
     CheckFoodEffectEnd();
 }
+
+bool Dishes::FeedTakeOutBoy(TakeOutBoy* boy) {
+    if (!boy || !boy->TakeFood(foodId, goldNum)) return false;
+    ReduceNumForSkullButton();
+    if (GameBinTipManager* bin = Bin()) bin->HideWindow();
+    CheckFoodEffectEnd();
+    return true;
+}
+
+bool Dishes::TryFeedTakeOutBoy(TakeOutBoy* boy) { return boy && boy->CheckFood(foodId); }
 
 }  // namespace bistro

@@ -50,6 +50,8 @@ public:
     void EnterGarbage() override;
     void PlaceFoodOnDishes(CustomerID* customer) override;
     void FeedAngel(engine::SceneObject* angel, int gold) override;
+    bool FeedTakeOutBoy(TakeOutBoy* boy) override;
+    bool TryFeedTakeOutBoy(TakeOutBoy* boy) override;
     int GetServeFoodId() const override { return foodId; }
 
 protected:

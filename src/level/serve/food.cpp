@@ -9,6 +9,7 @@
 #include "level/floor/seat.h"
 #include "level/machine/food_device.h"
 #include "level/order/customer_food_manager.h"
+#include "levelplay/takeout/take_out_boy.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_chef_data.h"
 
@@ -68,5 +69,14 @@ void Food::PlaceFoodOnDishes(CustomerID* customer) {
     else engine::Log::Error("Food: the last dish {} served is not an unlocked dish", food->lastFoodId);
     seat->ChangeFoodSkin(skin);
 }
+
+bool Food::FeedTakeOutBoy(TakeOutBoy* boy) {
+    // An item without its machine's food would read as the failed dish to him.
+    if (!boy || foodId == 0 || !boy->TakeFood(foodId, goldNum)) return false;
+    if (FoodDevice* machine = foodMachine.get()) machine->ReduceNum();
+    return true;
+}
+
+bool Food::TryFeedTakeOutBoy(TakeOutBoy* boy) { return boy && foodId != 0 && boy->CheckFood(foodId); }
 
 }  // namespace bistro

@@ -28,6 +28,8 @@ public:
     void DoOtherEnable() override {}
     void EnterGarbage() override;
     void PlaceFoodOnDishes(CustomerID* customer) override;
+    bool FeedTakeOutBoy(TakeOutBoy* boy) override;
+    bool TryFeedTakeOutBoy(TakeOutBoy* boy) override;
     int GetServeFoodId() const override { return foodId; }
 };
 

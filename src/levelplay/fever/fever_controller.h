@@ -13,6 +13,11 @@ namespace bistro {
 class FeverController : public MVCController {
 public:
     static constexpr const char* Start_Fever_Message = "StartFever";
+    // The stage's own messages: an angel was fed (parameter: the angel object's name), and the
+    // player's pause and resume (empty parameter). They go on to the stage's model and view.
+    static constexpr const char* Ate_Done_Message = "AteDone";
+    static constexpr const char* Pause_Fever_Message = "PauseFever";
+    static constexpr const char* Resume_Fever_Message = "ResumeFever";
 
     // With a view, the view plays the opening and reports its end (OnShowedView). A template
     // without a view has no opening to wait for: the stage starts at once, so the closing of the

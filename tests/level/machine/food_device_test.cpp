@@ -4,6 +4,9 @@
 // for pulses 15 s later; everything stands still in pause.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +18,14 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/ui_query.h"
+#include "framework/utils/json.h"
 #include "level/hub/event_center.h"
 #include "level/machine/food_device.h"
 #include "level/machine/machine_food_item.h"
 #include "level/wallet/game_other_constant.h"
 #include "level/wallet/game_other_object_manager.h"
+#include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/tutorial_constant.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -263,6 +269,87 @@ TEST_F(FoodDeviceTest, TheWaitForAPulseStandsStillInPause) {
     SetTimeScale(1);
     StepSeconds(15.2f);
     EXPECT_TRUE(machine->isTip);
+}
+
+}  // namespace
+
+namespace {
+
+// The step scripts of a tutorial: each condition called is written down.
+class StepLog : public engine::Component {
+public:
+    void Listen(const std::string& method) {
+        Publish(method, std::function<void(int)>([this](int id) { calls.push_back(id); }));
+    }
+    std::vector<int> calls;
+};
+
+// While the first level's tutorial waits at its special-food step, the machine's finished item
+// moves it on; at any other step, or under another tutorial, a finished item runs nothing.
+TEST_F(FoodDeviceTest, AFinishedItemMovesTheSpecialFoodTutorialStepOn) {
+    using bistro::TutorialConstant;
+    using bistro::TutorialType;
+    engine::SceneObject* tutorialObj = Make("GameTutorialManager");
+    auto* tutorial = tutorialObj->AddComponent<bistro::GameTutorialManager>();
+    auto* log = tutorialObj->AddComponent<StepLog>();
+    log->Listen(bistro::GameTutorialManager::ConditionMethodName(TutorialType::FirstLevel,
+                                                                 TutorialConstant::TUTORIAL_SPECIAL_FOOD_DONE));
+    hub->gameTutorialManager = tutorial;
+    struct Case {
+        int type;
+        int step;
+        bool runs;
+    } cases[] = {
+        {TutorialType::FirstLevel, TutorialConstant::TUTORIAL_SPECIAL_FOOD, true},
+        {TutorialType::FirstLevel, TutorialConstant::TUTORIAL_FIRST_POST_FOOD, false},
+        {TutorialType::SecondLevel, TutorialConstant::TUTORIAL_SPECIAL_FOOD, false},
+    };
+    for (const Case& c : cases) {
+        machine->InitData(Record(1, {}), 1);
+        tutorial->tutorialType = c.type;
+        tutorial->tutorialID = c.step;
+        log->calls.clear();
+        TapMachine();
+        StepSeconds(0.4f + 1.0f - 0.15f);
+        EXPECT_TRUE(log->calls.empty()) << "type " << c.type << ", step " << c.step << ": not before the item is made";
+        StepSeconds(0.3f);
+        ASSERT_EQ(Items().size(), 1u);
+        EXPECT_EQ(log->calls, c.runs ? std::vector<int>{TutorialConstant::TUTORIAL_SPECIAL_FOOD_DONE} : std::vector<int>{})
+            << "type " << c.type << ", step " << c.step;
+        machine->ReduceNum();
+        pool->DespawnPrefab(Items()[0]->sceneObject());
+        Step();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every machine of the game's device table has a picture for each of its levels, and its item an
+// empty and a full picture, on the machine template and on the serving item.
+TEST_F(FoodDeviceTest, EveryDeviceOfTheTableHasItsSkinsAtEveryLevel) {
+    const char* dir = std::getenv("BISTRO_RESOURCE_DIR");
+    ASSERT_NE(dir, nullptr);
+    std::ifstream file(std::string(dir) + "/json/event/scene.json");
+    ASSERT_TRUE(file.good());
+    const bistro::Json table = bistro::Json::parse(file);
+    auto* body = obj->Find(FoodDevice::Machine_Child)->GetComponent<engine::SkeletonAnimation>();
+    auto* window = obj->Find(FoodDevice::Item_Child)->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(window, nullptr);
+    int devices = 0;
+    for (const auto& [refId, row] : table["data"]["device"]["configData"].items()) {
+        ++devices;
+        const int number = std::stoi(refId.substr(refId.rfind('_') + 1));
+        const int maxLevel = row["maxLevel"].get<int>();
+        for (int level = 1; level <= maxLevel; ++level)
+            EXPECT_TRUE(body->HasSkin(refId + "_" + std::to_string(level))) << refId << " level " << level;
+        const std::string food = std::to_string(100 + number);
+        EXPECT_TRUE(window->HasSkin(food + "_1")) << food;
+        EXPECT_TRUE(window->HasSkin(food + "_2")) << food;
+    }
+    EXPECT_GE(devices, 5);
 }
 
 }  // namespace

@@ -280,3 +280,44 @@ TEST_F(OrderTest, TheCoinWordShowsTheTallyAndGoesAway) {
 
 }  // namespace
 }  // namespace bistro_test
+
+namespace bistro_test {
+namespace {
+
+// After the fever stage the bubble of the open orders grows back from nothing; with every order
+// served there is no bubble to bring back.
+TEST_F(OrderTest, AfterTheFeverTheBubbleOfTheOpenOrdersGrowsBack) {
+    bistro::FoodManager food;
+    food.orderStyleObj = MakeBubbles();
+    food.orderFoodList = {{1, 3, nullptr}, {2, 5, nullptr}, {11, 101, nullptr}};
+    food.tempOrderFoodIdList = food.orderFoodList;
+    food.ShowTip(true);
+    food.ReduceFood(5, 10);  // served while the bubble of three still grows in
+    StepSeconds(0.4f);
+    engine::SceneObject* two = food.GetOrderStyle(2);
+    ASSERT_FLOAT_EQ(two->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(food.GetOrderStyle(3)->transform().localScale().x, 0) << "the swapped-out bubble grows no further";
+
+    food.OnFeverEndRestOrderStyle();
+    EXPECT_FLOAT_EQ(two->transform().localScale().x, 0) << "it starts from nothing";
+    StepSeconds(0.4f);
+    const float half = two->transform().localScale().x;
+    EXPECT_GT(half, 0.2f);
+    EXPECT_LT(half, 0.8f) << "still growing after half the time";
+    StepSeconds(0.45f);
+    EXPECT_FLOAT_EQ(two->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(food.GetOrderStyle(3)->transform().localScale().x, 0) << "only the bubble of the open count grows";
+
+    food.ReduceFood(3, 10);
+    food.ReduceFood(101, 2);
+    StepSeconds(0.7f);
+    engine::SceneObject* one = food.GetOrderStyle(1);
+    one->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    food.OnFeverEndRestOrderStyle();
+    StepSeconds(0.9f);
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(food.GetOrderStyle(k)->activeSelf()) << "bubble " << k;
+    EXPECT_FLOAT_EQ(one->transform().localScale().x, 0.5f) << "nothing open: nothing grows";
+}
+
+}  // namespace
+}  // namespace bistro_test

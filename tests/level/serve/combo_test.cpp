@@ -6,6 +6,10 @@
 
 #include "engine/time/time.h"
 #include "level/serve/serve_fixture.h"
+#include "levelplay/aims/game_aim_tip_constant.h"
+#include "levelplay/aims/game_aim_tip_manager.h"
+#include "shell/config/aim_data.h"
+#include "shell/config/aim_tip_data.h"
 
 namespace bistro_test {
 namespace {
@@ -159,6 +163,47 @@ TEST_F(ComboTest, TheWordRisesHoldsRisesAgainAndEndsInvisibleAndStandsStillInPau
     EXPECT_FALSE(dish->comboflag);
     EXPECT_NEAR(word->transform().localPosition().y, 4, 0.3f);
     EXPECT_FLOAT_EQ(dish->mainObj->GetComponent<engine::SpriteRenderer>()->color.a, 0);
+}
+
+}  // namespace
+}  // namespace bistro_test
+
+namespace bistro_test {
+namespace {
+
+// Each serve that takes the streak above the best streak ended so far counts once for the combo aim.
+TEST_F(ComboTest, AServeAboveTheBestEndedStreakCountsForTheComboAim) {
+    auto* tips = Make("GameAimTipManager")->AddComponent<bistro::GameAimTipManager>();
+    level.hub->gameAimTipManager = tips;
+    auto aims = std::make_shared<bistro::AimTipData>();
+    auto row = std::make_shared<bistro::StartAimData>();
+    row->aimType = bistro::GameAimTipConstant::Combo_Type;
+    row->number = 100;
+    aims->allAimDataDict.Add(row->aimType, row);
+    tips->SetAimTipData(aims);
+    Step();
+
+    struct Serve {
+        uint8_t stage;
+        int count;
+        int best;
+        int reports;  // the combo aim's count after the serve
+    } serves[] = {
+        {2, 1, 0, 1}, {2, 2, 0, 2}, {2, 3, 0, 3},
+        {3, 0, 3, 3},  // the red stage ends the streak: best 3
+        {2, 1, 3, 3}, {2, 2, 3, 3}, {2, 3, 3, 3},  // not above the best yet
+        {2, 4, 3, 4},                              // above it: counted again
+        {1, 0, 4, 4},
+        {2, 1, 4, 4},
+    };
+    int n = 0;
+    for (const Serve& s : serves) {
+        ++n;
+        combo->CheckCombo(Completed(s.stage));
+        EXPECT_EQ(combo->GetComboCount(), s.count) << "serve " << n;
+        EXPECT_EQ(combo->maxComboCount, s.best) << "serve " << n;
+        EXPECT_EQ(tips->GetPlayerAimTimes(bistro::GameAimTipConstant::Combo_Type), s.reports) << "serve " << n;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // tapped, the hint messages of key 10001, dishes nobody ordered, the failed dish and the bin.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "level/serve/serve_fixture.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_constant.h"
@@ -236,6 +239,67 @@ TEST_F(ServeTest, DuringThePostFoodTutorialStepsTheBinRefusesDishes) {
     dish->transform().SetPosition(binObj->transform().position());
     dish->DoHitLogic(binObj);
     EXPECT_TRUE(IsPooledAway(dish));
+}
+
+}  // namespace
+}  // namespace bistro_test
+
+namespace bistro_test {
+namespace {
+
+// The first level's tutorial steps that wait for a served customer.
+class TutorialSteps : public engine::Component {
+public:
+    void Listen(int id) {
+        Publish(bistro::GameTutorialManager::ConditionMethodName(bistro::TutorialType::FirstLevel, id),
+                std::function<void(int)>([this](int step) { calls.push_back(step); }));
+    }
+    std::vector<int> calls;
+};
+
+TEST_F(ServeTest, ServingACustomerMovesOnTheTutorialStepThatWaitsForIt) {
+    using bistro::TutorialConstant;
+    engine::SceneObject* obj = Make("GameTutorialManager");
+    auto* tutorial = obj->AddComponent<bistro::GameTutorialManager>();
+    auto* steps = obj->AddComponent<TutorialSteps>();
+    for (int id : {TutorialConstant::TUTORIAL_FIRST_POST_FOOD_END, TutorialConstant::TUTORIAL_SECOND_POST_FOOD_COMPLETED,
+                   TutorialConstant::TUTORIAL_POST_SECOND_FOOD_END})
+        steps->Listen(id);
+    level.hub->gameTutorialManager = tutorial;
+    tutorial->tutorialType = bistro::TutorialType::FirstLevel;
+    struct Case {
+        int step;
+        std::vector<int> runs;
+    } cases[] = {
+        {TutorialConstant::TUTORIAL_FIRST_POST_FOOD, {TutorialConstant::TUTORIAL_FIRST_POST_FOOD_END}},
+        {TutorialConstant::TUTORIAL_SECOND_POST_FOOD, {TutorialConstant::TUTORIAL_SECOND_POST_FOOD_COMPLETED}},
+        {TutorialConstant::TUTORIAL_POST_SECOND_FOOD, {TutorialConstant::TUTORIAL_POST_SECOND_FOOD_END}},
+        {TutorialConstant::TUTORIAL_MAKE_FOOD, {}},
+    };
+    for (const Case& c : cases) {
+        tutorial->tutorialID = c.step;
+        steps->calls.clear();
+        SeatCustomer(1, {1});
+        bistro::Dishes* dish = MakeDish(3);
+        Step();
+        Drag(ScreenOf(dish->sceneObject()), ScreenOf(slots[0]));
+        ASSERT_TRUE(dish->flag) << "step " << c.step << ": served";
+        EXPECT_EQ(steps->calls, c.runs) << "step " << c.step;
+        StepSeconds(2.1f);
+        seats[0]->CustomerId("");
+        seats[0]->SetSeatState(bistro::SeatState::Init);
+        level.flow->customerInSceneList.clear();
+    }
+
+    // A dish the customer refuses serves nobody: the waiting step stays.
+    tutorial->tutorialID = TutorialConstant::TUTORIAL_FIRST_POST_FOOD;
+    steps->calls.clear();
+    SeatCustomer(1, {2});
+    bistro::Dishes* dish = MakeDish(3);
+    Step();
+    Drag(ScreenOf(dish->sceneObject()), ScreenOf(slots[0]));
+    EXPECT_FALSE(dish->flag);
+    EXPECT_TRUE(steps->calls.empty());
 }
 
 }  // namespace
