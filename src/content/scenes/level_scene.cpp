@@ -54,6 +54,7 @@ namespace P = bistro::ui_parts;
 namespace L = bistro;
 
 constexpr const char* Common_Pack = "Level/Common";
+constexpr const char* Numbers_Pack = "Level/Numbers";
 
 // The sorting layers of the level, back to front. "Role" holds the walking figures' pictures.
 const std::vector<std::string> Level_Layers = {"Default",
@@ -110,6 +111,14 @@ void BuildLevelScene() {
     auto* wayPoints = hubObj->AddComponent<L::SceneObjectManager>();
     // The timing wheel's success zones, one picture per probability, from the kitchen's pack.
     wayPoints->SetupWheelRangeArray(engine::Resources::Current().LoadAllSprites("Level/Chef"));
+    // The numbers on order bubbles, dish buttons and dishes (cook positions 1 to 10, by index) and
+    // the digits of the gold over a paying customer.
+    for (int position = 1; position <= 10; ++position)
+        wayPoints->positionSpriteArray.push_back(
+            engine::Resources::Current().FindSprite(Numbers_Pack, "Position_" + std::to_string(position)));
+    for (int digit = 0; digit <= 9; ++digit)
+        wayPoints->customerCoinSpriteArray.push_back(
+            engine::Resources::Current().FindSprite(Numbers_Pack, "CoinDigit_" + std::to_string(digit)));
     hubObj->AddComponent<L::GenerateEventManager>();
     hubObj->AddComponent<L::GameTimeManager>();
     hubObj->AddComponent<L::GameFoodManager>();

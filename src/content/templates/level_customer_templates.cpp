@@ -80,7 +80,7 @@ SceneObject* Child(const std::string& name, SceneObject* parent, engine::Vec3 po
 void OrderBubble(SceneObject* root, int k) {
     SceneObject* style = Child("OrderStyle_" + std::to_string(k), root, {0, 0.12f, 0});
     Sprite(style, "OrderBubble_" + std::to_string(k), 20000);
-    const float gap = 1.0f;
+    const float gap = 1.6f;
     const float first = -gap * static_cast<float>(k - 1) / 2;
     for (int i = 1; i <= k; ++i) {
         SceneObject* slot = Child("OrderFood_" + std::to_string(i), style, {first + gap * static_cast<float>(i - 1), 0.15f, 0});
@@ -89,9 +89,9 @@ void OrderBubble(SceneObject* root, int k) {
         dish->LoadSkeletonData("Level/Customer/OrderDish");
         dish->sortingLayerName = Layer;
         dish->sortingOrder = 20002;
-        SceneObject* plate = Child("Dishes", tips, {0, -0.15f, 0});
+        SceneObject* plate = Child("Dishes", tips, {0, -0.2f, 0});
         Sprite(plate, "Plate", 20001);
-        SceneObject* num = Child("Num", slot, {0.3f, -0.35f, 0});
+        SceneObject* num = Child("Num", slot, {0.5f, -0.45f, 0});
         Sprite(num, "NumBadge", 20003);
     }
     if (k >= 3) {
@@ -129,15 +129,13 @@ SceneObject* BuildCustomer(SceneObject* parent) {
     Sprite(Child("CoinWord_Icon", coinWord, {-0.55f, 0, 0}), "CoinIcon", 20020);
     Sprite(Child("CoinWord_Add", coinWord, {-0.1f, 0, 0}), "CoinPlus", 20020);
     for (int d = 1; d <= 2; ++d) {
-        SceneObject* digit = Child("CoinWord_" + std::to_string(d), coinWord, {0.25f + 0.35f * static_cast<float>(d - 1), 0, 0});
-        auto* digits = digit->AddComponent<engine::SkeletonAnimation>();
-        digits->LoadSkeletonData("Level/Customer/CoinDigit");
-        digits->sortingLayerName = Layer;
-        digits->sortingOrder = 20021;
+        // The digit's picture is set when the customer pays.
+        Sprite(Child("CoinWord_" + std::to_string(d), coinWord, {0.25f + 0.35f * static_cast<float>(d - 1), 0, 0}), "",
+               20021);
     }
     coinWord->SetActive(false);
 
-    SceneObject* orders = Child("OrderStyle", root, {0, 3.3f, 0});
+    SceneObject* orders = Child("OrderStyle", root, {0, 3.6f, 0});
     for (int k = 1; k <= 4; ++k) OrderBubble(orders, k);
 
     SceneObject* talk = Child("Talk", root, {1.2f, 3.6f, 0});

@@ -10,6 +10,7 @@
 #include "framework/utils/animation_utils.h"
 #include "level/customer/customer_test_level.h"
 #include "level/customer/patient_manager.h"
+#include "level/order/food_manager.h"
 #include "support/headless_fixture.h"
 
 namespace bistro_test {
@@ -58,6 +59,29 @@ TEST_F(CustomerTemplateTest, HasEveryNamedPartAndASkinForEveryCustomerType) {
         if (entry.level != engine::LogLevel::Error) continue;
         EXPECT_EQ(entry.text.find("Customer"), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("EmoLoading"), std::string::npos) << entry.text;
+    }
+}
+
+TEST_F(CustomerTemplateTest, TheOrderBubbleHasThePictureOfEveryDishAtEveryLevelAndOfEveryMachineItem) {
+    bistro::RegisterLevelCustomerTemplates();
+    auto builder = engine::Resources::FindTemplate(bistro::GameRoleManager::Customer_Prefab_Path);
+    ASSERT_TRUE(builder);
+    engine::SceneObject* root = builder(nullptr);
+    Step(1);
+    engine::SceneObject* tips = root->Find("OrderStyle/OrderStyle_1/OrderFood_1/DishesTips");
+    ASSERT_NE(tips, nullptr);
+    // The names the bubble asks for: a chef dish "<dish>_<level>", a machine's full item "<item>_2".
+    for (int dish = 1; dish <= 20; ++dish)
+        for (int level = 1; level <= 4; ++level) {
+            const std::string skin = std::to_string(dish) + "_" + std::to_string(level);
+            EXPECT_TRUE(bistro::AnimationUtils::IsExistSkin(tips, skin)) << skin;
+        }
+    for (int item = 101; item <= 105; ++item) {
+        bistro::OrderFoodInfo order;
+        order.position = item - 90;
+        order.foodId = item;
+        const std::string skin = bistro::FoodManager::GetFoodFullSkin(order);
+        EXPECT_TRUE(bistro::AnimationUtils::IsExistSkin(tips, skin)) << skin;
     }
 }
 
