@@ -170,6 +170,9 @@ void BuildLevelScene() {
     Manager<L::GameEventManager>(L::GameEventManager::Object_Name, managers);
     auto* scene = Manager<L::GameSceneManager>("GameSceneManager", managers);
     scene->seatListObj = seatList;
+    // Both machines stand on the kitchen counter: the first between the first two chefs, the
+    // second at the right end, clear of the wall trim under the top bar.
+    scene->devicePosition = {{{13.0f, 26, 0}, {29.5f, 26, 0}}};
     hub->gameSceneManager = scene;
     Manager<L::AreaManager>("AreaManager", managers);
     Manager<L::GameRoleManager>("GameRoleManager", managers);

@@ -28,6 +28,7 @@ constexpr const char* Tip_Skeleton = "Level/Serve/TargetTip";
 constexpr const char* Combo_Pack = "Level/Serve/ComboWord";
 constexpr const char* Food_Effect_Skeleton = "Level/Serve/FoodEffect";
 constexpr const char* Meal_Tip_Skeleton = "Level/Serve/MealTip";
+constexpr const char* Combo_Burst_Skeleton = "Level/Serve/ComboBurst";
 // The serving items' pictures: every dish skin "<dish>_<level>" and machine item "<id>_2".
 constexpr const char* Dish_Skeleton = "Level/Kitchen/Dish";
 constexpr const char* Device_Food_Skeleton = "Level/Kitchen/DeviceFood";
@@ -67,8 +68,11 @@ SceneObject* BuildBin(SceneObject* parent) {
 // the meal tip over it and the combo word.
 SceneObject* BuildDishes(SceneObject* parent) {
     SceneObject* item = SceneObject::Create(GameOtherConstant::Dishes, parent);
-    item->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.3f};
+    // Drawn half as big again as a plate on the table, so that the dish waiting at the pass reads
+    // at a glance and is easy to pick up.
+    item->AddComponent<engine::BoxCollider2D>()->size = {2.2f, 1.8f};
     SceneObject* picture = SceneObject::Create("Animator", item);
+    picture->transform().SetLocalScale({1.5f, 1.5f, 1});
     Skeleton(picture, Dish_Skeleton, LayerConstant::Top_Layer, 20, "Idle");
     SceneObject* effect = SceneObject::Create("FoodEffect", picture);
     Skeleton(effect, Food_Effect_Skeleton, LayerConstant::Top_Layer, 19, "");
@@ -116,6 +120,10 @@ void AddComboWord(SceneObject* item) {
         art->sortingOrder = order;
         art->color.a = 0;
     };
+    // The burst behind the word that plays when the word comes up.
+    SceneObject* effect = SceneObject::Create("Effect", word);
+    effect->transform().SetLocalPosition({0.3f, 0, 0});
+    Skeleton(effect, Combo_Burst_Skeleton, LayerConstant::Top_Layer, 199, "");
     part("ComboWord-Main", "ComboWord", {-0.7f, 0}, 200);
     part("Num_1", "", {1.6f, 0}, 201);
     part("Num_2", "", {2.8f, 0}, 201);

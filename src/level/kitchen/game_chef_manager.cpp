@@ -66,6 +66,7 @@ void GameChefManager::InitChefData() {
     SetBackdrop(false);
     // The dish that leaves a chef (served, binned, given away) frees the chef of its id.
     engine::Ref<GameChefManager> self(this);
+    leaveHookOwner_ = this;
     Dishes::onLeaveChef = [self](int chefId) {
         if (GameChefManager* manager = self.get())
             if (ChefRoleButton* chef = manager->GetSkillRoleButton(chefId)) chef->OnDishLeft();
@@ -257,7 +258,10 @@ engine::SceneObject* GameChefManager::NeedFoodMaterialChef(int materialId) const
 }
 
 void GameChefManager::OnDestroy() {
-    if (Dishes::onLeaveChef) Dishes::onLeaveChef = nullptr;
+    // Only this row's own hook goes: the next level's row may have put its own in place already.
+    if (leaveHookOwner_ != this) return;
+    leaveHookOwner_ = nullptr;
+    Dishes::onLeaveChef = nullptr;
 }
 
 }  // namespace bistro

@@ -87,6 +87,10 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    // The row whose hook Dishes::onLeaveChef holds.
+    static inline const GameChefManager* leaveHookOwner_ = nullptr;
 };
 
 }  // namespace bistro

@@ -18,6 +18,7 @@
 #include "framework/audio/game_audio_manager.h"
 #include "framework/utils/animation_utils.h"
 #include "framework/utils/common_utils.h"
+#include "level/chef/chef_tap.h"
 #include "level/customer/customer_constant.h"
 #include "level/customer/customer_id.h"
 #include "level/customer/customer_talk_utils.h"
@@ -80,6 +81,8 @@ void CommonFood::Awake() {
     mainObj = self->Find("ComboWord/ComboWord-Main");
     numObj_1 = self->Find("ComboWord/Num_1");
     numObj_2 = self->Find("ComboWord/Num_2");
+    // The word's effect is its "Effect" child when the template gives it one, else the word itself.
+    if (!comboWordEffectObj) comboWordEffectObj = self->Find("ComboWord/Effect");
     if (!comboWordEffectObj) comboWordEffectObj = comboWordObj.get();
     if (!animatorObj) animatorObj = self->Find("Animator");
 }
@@ -159,10 +162,11 @@ void CommonFood::OnPointerUp(engine::PointerEventData& e) {
             DishesSelectManager::Instance().SetCommonFood(this);
         } else {
             DishesSelectManager::Instance().SetCommonFood(nullptr);
-            // The first collider under the release point that is not the item itself.
+            // The first collider under the release point that is not the item itself. The backdrop
+            // behind an open dish menu only catches taps: a drop goes through it.
             for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(at, {0, -1})) {
                 engine::SceneObject* obj = hit.gameObject();
-                if (!obj || IsWithin(obj, sceneObject())) continue;
+                if (!obj || IsWithin(obj, sceneObject()) || obj->GetComponent<BlackBGTap>()) continue;
                 DoHitLogic(obj);
                 return;
             }

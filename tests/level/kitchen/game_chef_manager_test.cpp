@@ -223,6 +223,17 @@ TEST_F(ChefRowTest, ADishThatLeavesItsChefFreesIt) {
     EXPECT_EQ(Chef(0)->count, 0) << "only the dish's own chef";
 }
 
+TEST_F(ChefRowTest, ARowGoingAwayLeavesTheHookOfTheRowThatCameAfterIt) {
+    engine::SceneObject* oldRow = engine::SceneObject::Create("OldRow");
+    oldRow->AddComponent<bistro::GameChefManager>()->InitChefData();
+    engine::SceneObject* newRow = engine::SceneObject::Create("NewRow");
+    newRow->AddComponent<bistro::GameChefManager>()->InitChefData();
+    engine::DestroyImmediate(oldRow);
+    EXPECT_TRUE(static_cast<bool>(bistro::Dishes::onLeaveChef)) << "the newer row's dishes still free their chefs";
+    engine::DestroyImmediate(newRow);
+    EXPECT_FALSE(static_cast<bool>(bistro::Dishes::onLeaveChef));
+}
+
 class SecondWordPlace : public ChefRowTest, public ::testing::WithParamInterface<bistro::LanguageType> {};
 
 TEST_P(SecondWordPlace, MovesOnlyInEnglish) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "level/chef/chef_tap.h"
 #include "level/serve/serve_fixture.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_constant.h"
@@ -216,6 +217,21 @@ TEST_F(ServeTest, ADishReleasedAboveTheTableFallsOnTheFirstSlotBelow) {
     const engine::Vec3 slot = slots[0]->transform().position();
     engine::Camera* cam = engine::Camera::main();
     const engine::Vec2 release = cam->WorldToScreenPoint({slot.x, slot.y + 1.5f, 0});
+    Drag(ScreenOf(dish->sceneObject()), release);
+    EXPECT_TRUE(c->GetCustomerFoodManager()->IsEatFinish());
+}
+
+TEST_F(ServeTest, TheBackdropOfAnOpenDishMenuDoesNotStopADrop) {
+    // The backdrop spans the whole view behind an open menu; it catches taps, not dishes.
+    engine::SceneObject* backdrop = Make("BlackBG");
+    backdrop->transform().SetPosition({24, 5, 0});
+    backdrop->AddComponent<engine::BoxCollider2D>()->size = {60, 100};
+    backdrop->AddComponent<bistro::BlackBGTap>();
+    bistro::CustomerID* c = SeatCustomer(1, {1});
+    bistro::Dishes* dish = MakeDish(3);
+    Step();
+    const engine::Vec3 slot = slots[0]->transform().position();
+    const engine::Vec2 release = engine::Camera::main()->WorldToScreenPoint({slot.x, slot.y + 1.5f, 0});
     Drag(ScreenOf(dish->sceneObject()), release);
     EXPECT_TRUE(c->GetCustomerFoodManager()->IsEatFinish());
 }
