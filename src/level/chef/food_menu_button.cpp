@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "framework/cache/sub_sprite_manager.h"
 #include "framework/cache/sub_sprite_manager_constant.h"
+#include "framework/ui/common_gray_button.h"
 #include "framework/utils/animation_utils.h"
 #include "level/chef/chef_role_button.h"
 #include "level/hub/event_center.h"
@@ -32,13 +33,18 @@ void FoodMenuButton::Awake() {
     engine::SceneObject* self = sceneObject();
     FindParts();
     if (engine::SceneObject* black = blackObj.get()) black->SetActive(false);
-    if (engine::SceneObject* tap = self->Find("Button"))
+    if (engine::SceneObject* tap = self->Find("Button")) {
+        // The shade shows while the button is pressed.
+        auto* gray = tap->GetComponent<CommonGrayButton>();
+        if (!gray) gray = tap->AddComponent<CommonGrayButton>();
+        gray->InitData(blackObj.get());
         if (auto* button = tap->GetComponent<engine::Button>()) {
             engine::Ref<FoodMenuButton> ref(this);
             button->onClick.AddListener([ref] {
                 if (FoodMenuButton* me = ref.get()) me->OnClick();
             });
         }
+    }
 }
 
 std::string FoodMenuButton::FormatCookTime(float seconds) {

@@ -116,6 +116,26 @@ TEST_F(ChefTapTest, TappingTheChefAndThenADishCooksThatDish) {
     EXPECT_FALSE(chef->IsMenuShown());
 }
 
+TEST_F(ChefTapTest, ADishButtonIsShadedWhilePressed) {
+    AddDish(1, 5, 1, CookKind::Common);
+    ChefRoleButton* chef = MakeChef();
+    Tap(ScreenOf(chef->button.get()));
+    ASSERT_TRUE(chef->IsMenuShown());
+    engine::SceneObject* button = DishButton(chef, 0);
+    ASSERT_NE(button, nullptr);
+    engine::SceneObject* shade = button->parent()->Find("Black");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_FALSE(shade->activeSelf());
+    const engine::Vec2 at = ScreenOf(button);
+    app().InjectInput(engine::InputEvent::Down(at));
+    Step();
+    EXPECT_TRUE(shade->activeSelf()) << "pressed";
+    app().InjectInput(engine::InputEvent::Up(at));
+    Step();
+    EXPECT_FALSE(shade->activeSelf()) << "let go";
+    EXPECT_EQ(chef->count, 1) << "and the tap chose the dish";
+}
+
 TEST_F(ChefTapTest, TappingTheTurningWheelInItsZoneGivesTheDish) {
     AddDish(1, 7, 3, CookKind::Wheel, 20);
     ChefRoleButton* chef = MakeChef();
