@@ -17,6 +17,9 @@ void RegisterContent() {
         bistro::RegisterLevelCustomerTemplates();
         bistro::RegisterLevelHubTemplates();
         bistro::RegisterLevelAimsTemplates();
+        bistro::RegisterLevelClosingTemplates();
+        bistro::RegisterLevelResultsTemplates();
+        bistro::RegisterLevelFeverTemplates();
         bistro::RegisterLevelFloorTemplates();
         bistro::RegisterLevelChefTemplates();
         bistro::RegisterLevelDishTemplates();

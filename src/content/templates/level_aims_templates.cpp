@@ -7,6 +7,7 @@
 
 #include "content/templates/templates.h"
 #include "content/templates/ui_parts.h"
+#include "content/templates/world_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/scene_object.h"
@@ -52,11 +53,7 @@ constexpr const char* Layer = "Effect";
 constexpr engine::Color kGreen{0.24f, 0.55f, 0.22f, 1};
 
 engine::SpriteRenderer* WorldSprite(SceneObject* obj, const std::string& sprite, int order) {
-    auto* art = obj->AddComponent<engine::SpriteRenderer>();
-    art->sprite = engine::Resources::Current().FindSprite(Level_Pack, sprite);
-    art->sortingLayerName = Layer;
-    art->sortingOrder = order;
-    return art;
+    return bistro::WorldSprite(obj, Level_Pack, sprite, Layer, order);
 }
 
 // A world-space canvas of size pixels drawn at scale world units per pixel.
@@ -69,12 +66,6 @@ SceneObject* WorldCanvas(const std::string& name, SceneObject* parent, Vec2 size
     obj->AddComponent<engine::RectTransform>()->sizeDelta = size;
     obj->transform().SetLocalScale({scale, scale, 1});
     return obj;
-}
-
-engine::Text* CenteredLabel(SceneObject* obj, int size, engine::Color color) {
-    engine::Text* text = P::Label(obj, size, color);
-    text->alignment = engine::TextAlign::MiddleCenter;
-    return text;
 }
 
 // ---- The served-customer box ----
@@ -105,10 +96,10 @@ SceneObject* BuildAimBox(SceneObject* parent) {
     SceneObject* counts = WorldCanvas("Counts", root, {200, 90}, 0.01f, 31002);
     counts->transform().SetLocalPosition({0.35f, 0, 0});
     SceneObject* currentObj = P::Rect("CurrentCount", counts, {90, 90}, {-55, 0});
-    CenteredLabel(currentObj, 56, P::kBrown)->text = "0";
-    CenteredLabel(P::Rect("Slash", counts, {20, 90}, {0, 0}), 56, P::kBrown)->text = "/";
+    P::CenteredLabel(currentObj, 56, P::kBrown)->text = "0";
+    P::CenteredLabel(P::Rect("Slash", counts, {20, 90}, {0, 0}), 56, P::kBrown)->text = "/";
     SceneObject* totalObj = P::Rect("TotalCount", counts, {90, 90}, {55, 0});
-    CenteredLabel(totalObj, 56, P::kBrown)->text = "0";
+    P::CenteredLabel(totalObj, 56, P::kBrown)->text = "0";
     root->AddComponent<engine::Animator>()->SetController(AimBoxController());
     return root;
 }
@@ -120,7 +111,7 @@ SceneObject* BuildTipBase(SceneObject* parent, const std::string& name) {
     SceneObject* canvas = WorldCanvas("TipCanvas", root, {900, 190}, 0.01f, 32000);
     P::Picture(canvas, Level_Pack, "TipBG");
     SceneObject* text = P::Rect("Text", canvas, {820, 80}, {0, 40});
-    CenteredLabel(text, 44, P::kBrown)->richText = true;
+    P::CenteredLabel(text, 44, P::kBrown)->richText = true;
     return root;
 }
 
@@ -160,7 +151,7 @@ SceneObject* BuildChallengeAimTip(SceneObject* parent) {
     success->SetActive(false);
     SceneObject* counter = SceneObject::Create("CounterAnimation", root);
     SceneObject* seconds = WorldCanvas("Seconds", counter, {120, 90}, 0.01f, 32003);
-    CenteredLabel(P::Stretched("Second", seconds), 64, kGreen);
+    P::CenteredLabel(P::Stretched("Second", seconds), 64, kGreen);
     counter->SetActive(false);
     auto* tip = root->AddComponent<ChallengeAimTip>();
     tip->successAnimation = success;
@@ -170,19 +161,6 @@ SceneObject* BuildChallengeAimTip(SceneObject* parent) {
 }
 
 // ---- Fever ----
-
-SceneObject* BuildZappzWord(SceneObject* parent) {
-    SceneObject* root = SceneObject::Create(GameOtherConstant::ZappzWord, parent);
-    WorldSprite(root, "Letter_Z", 33000);
-    root->AddComponent<ZappzWord>();
-    return root;
-}
-
-SceneObject* BuildFeverHeaven(SceneObject* parent) {
-    SceneObject* root = P::Rect("FeverHeaven", parent, {1080, 1920});
-    root->AddComponent<FeverController>();
-    return root;
-}
 
 // ---- Challenge panel ----
 
@@ -218,8 +196,8 @@ SceneObject* BuildChallengeWindow(SceneObject* parent) {
     P::Picture(eventBg, "UI/Common/ChallengeScenePack", "ChallengeScene_1");
     P::Picture(P::Rect("EventPic", eventBg, {220, 220}), "UI/Common/ChallengeScenePack", "Challenge_EventPic_42");
     SceneObject* texts = P::Rect("Content", content, {800, 260}, {0, -20});
-    CenteredLabel(P::Rect("NameText", texts, {800, 80}, {0, 80}), 52, P::kBrown);
-    engine::Text* des = CenteredLabel(P::Rect("DesText", texts, {780, 160}, {0, -40}), 36, P::kBrown);
+    P::CenteredLabel(P::Rect("NameText", texts, {800, 80}, {0, 80}), 52, P::kBrown);
+    engine::Text* des = P::CenteredLabel(P::Rect("DesText", texts, {780, 160}, {0, -40}), 36, P::kBrown);
     des->fontStyle = engine::FontStyle::Normal;
     SceneObject* aimStar = StarRow("AimStar", content, {0, -200});
     engine::Text* aimText = P::Label(P::Rect("AimText", aimStar, {560, 90}, {60, 0}), 38, P::kBrown);
@@ -229,7 +207,7 @@ SceneObject* BuildChallengeWindow(SceneObject* parent) {
         ->alignment = engine::TextAlign::MiddleLeft;
     SceneObject* start = P::Rect("StartBtn", content, {320, 120}, {0, -450});
     P::Button("Button", start, {320, 120}, {0, 0}, Ui_Pack, "Button");
-    CenteredLabel(P::Rect("StartText", start, {300, 100}), 48, P::kCream);
+    P::CenteredLabel(P::Rect("StartText", start, {300, 100}), 48, P::kCream);
     SceneObject* failure = P::Rect("Failure", content, {900, 400}, {0, -450});
     PanelButton("Abandon", failure, {630, 620}, "ButtonRed", "Challenge_Word_MainMenu");
     PanelButton("Again", failure, {-800, -600}, "Button", "Challenge_Word_Restart");
@@ -260,70 +238,14 @@ SceneObject* BuildTutorialWindow(SceneObject* parent) {
     P::Flat(P::Stretched("Mask", root), {0, 0, 0, 0.45f}, true);
     SceneObject* panel = P::Rect(TutorialWindow::Process_Panel_Name, root, {600, 120}, {0, 700});
     P::Picture(panel, Ui_Pack, "ProcessPanel");
-    CenteredLabel(P::Rect("Text", panel, {560, 100}), 36, P::kBrown);
+    P::CenteredLabel(P::Rect("Text", panel, {560, 100}), 36, P::kBrown);
     P::Art(TutorialWindow::Finger_Name, root, {120, 150}, {0, 0}, Ui_Pack, "Finger");
     root->AddComponent<TutorialWindow>();
     root->SetActive(false);
     return root;
 }
 
-// ---- End of the level ----
-
-SceneObject* BuildDishesUnlockWindow(SceneObject* parent) {
-    SceneObject* root = P::Stretched(DishesUnlockController::Window_Name, parent);
-    SceneObject* content = P::Stretched("Content", root);
-    P::Flat(content, {0, 0, 0, 0.5f}, true);
-    SceneObject* background = P::Rect("Background", content, {900, 700});
-    P::Picture(background, Ui_Pack, "Closing");
-    content->SetActive(false);
-    auto* view = root->AddComponent<DishesUnlockView>();
-    auto* model = root->AddComponent<DishesUnlockModel>();
-    auto* controller = root->AddComponent<DishesUnlockController>();
-    controller->view = view;
-    controller->model = model;
-    return root;
-}
-
-SceneObject* BuildGameOverWindow(SceneObject* parent) {
-    SceneObject* root = P::Rect("GameOverWindow", parent, {960, 1300});
-    P::Picture(root, Ui_Pack, "Results", true);
-    SceneObject* title = P::Rect("Title", root, {700, 150}, {0, 560});
-    P::Picture(title, Ui_Pack, "Title");
-    P::KeyLabel(P::Rect("Text", title, {660, 120}), "GameOver_Title", 60, P::kCream)->alignment =
-        engine::TextAlign::MiddleCenter;
-    for (int i = 1; i <= 3; ++i) {
-        SceneObject* star = P::Art(fmt::format("Star_{}", i), root, {150, 150}, {-220.0f + 220.0f * (i - 1), 330}, Ui_Pack,
-                                   "StarOff");
-        P::Art("HightStar", star, {150, 150}, {0, 0}, Ui_Pack, "StarOn")->SetActive(false);
-    }
-    CenteredLabel(P::Rect("GoldText", root, {600, 100}, {0, 120}), 64, P::kBrown);
-    SceneObject* back = P::Rect("BackBtn", root, {320, 120}, {0, -520});
-    P::Button("Button", back, {320, 120}, {0, 0}, Ui_Pack, "Button");
-    P::KeyLabel(P::Rect("Text", back, {300, 100}), "GameOver_Back", 48, P::kCream)->alignment =
-        engine::TextAlign::MiddleCenter;
-    auto* window = root->AddComponent<GameOverWindow>();
-    engine::Ref<GameOverWindow> ref(window);
-    if (auto* button = back->Find("Button")->GetComponent<engine::Button>())
-        button->onClick.AddListener([ref] {
-            if (ref) ref->OnClickBack();
-        });
-    return root;
-}
-
 // ---- Collectible gift and small events ----
-
-SceneObject* BuildItemSelect(SceneObject* parent) {
-    SceneObject* root = SceneObject::Create("ItemSelect", parent);
-    WorldSprite(root, "Gift", 30500);
-    // Its bobbing keeps going while a pop-up holds the game (the floor's ignore-pause list).
-    root->AddComponent<engine::Animator>()->SetController(
-        engine::AnimatorControllerBuilder("ItemSelect").State("Bob", {"Bob", 1.2f, true}).Build());
-    // The tap that picks it up.
-    SceneObject* button = SceneObject::Create("Button", root);
-    button->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};
-    button->AddComponent<engine::Button>();
-    return root;
-}
 
 template <class Manager>
 SceneObject* BuildEventManager(SceneObject* parent, const std::string& name) {
@@ -342,13 +264,8 @@ void RegisterLevelAimsTemplates() {
     Resources::RegisterTemplate(GameOtherConstant::AimTips_2_Path,
                                 [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_2); });
     Resources::RegisterTemplate(GameOtherConstant::AimTips_3_Path, BuildChallengeAimTip);
-    Resources::RegisterTemplate(GameOtherConstant::ZappzWord_Path, BuildZappzWord);
-    Resources::RegisterTemplate(TemplatePathConstant::FeverHeaven, BuildFeverHeaven);
     Resources::RegisterTemplate(TemplatePathConstant::ChallengeWindow, BuildChallengeWindow);
     Resources::RegisterTemplate(GameTutorialManager::Tutorial_Window_Path, BuildTutorialWindow);
-    Resources::RegisterTemplate(DishesUnlockController::Template_Path, BuildDishesUnlockWindow);
-    Resources::RegisterTemplate(GameOverManager::Game_Over_Window_Path, BuildGameOverWindow);
-    Resources::RegisterTemplate(GameItemManager::Item_Select_Path, BuildItemSelect);
     Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_Manager,
                                 [](SceneObject* p) { return BuildEventManager<EventSleepManager>(p, "EventSleepManager"); });
     Resources::RegisterTemplate(TemplatePathConstant::Event_FixDesk_Manager, [](SceneObject* p) {

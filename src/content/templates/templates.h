@@ -15,6 +15,10 @@ void RegisterLevelHubTemplates();
 // The aims' box and tips, the challenge, fever, tutorial, closing and results panels, the gift and
 // the small-event managers of a level.
 void RegisterLevelAimsTemplates();
+// The closing panel, the results window, and the fever stage with the collectible item.
+void RegisterLevelClosingTemplates();
+void RegisterLevelResultsTemplates();
+void RegisterLevelFeverTemplates();
 // The tables and seats of a level, and the show pieces that stand among them.
 void RegisterLevelFloorTemplates();
 // The kitchen's food machines, ingredient fields and flying ingredients.

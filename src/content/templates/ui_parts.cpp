@@ -107,6 +107,12 @@ engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color,
     return label;
 }
 
+engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Color color) {
+    engine::Text* text = Label(obj, fontSize, color);
+    text->alignment = engine::TextAlign::MiddleCenter;
+    return text;
+}
+
 engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
                        bool bold) {
     engine::Text* label = Label(obj, fontSize, color, bold);

@@ -45,6 +45,8 @@ engine::Image* Flat(engine::SceneObject* obj, engine::Color color, bool raycastT
 // A label; its text is set by whoever shows it (a text id's text, a number).
 engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color, bool bold = true);
 // A label showing a text id's localised text once the language is known (StringTable).
+// A label of that size and colour centred in its rectangle.
+engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Color color);
 engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
                        bool bold = true);
 // A button whose face is a pack's sprite.

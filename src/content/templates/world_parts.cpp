@@ -1,6 +1,7 @@
 #include "content/templates/world_parts.h"
 
 #include "engine/physics/box_collider_2d.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 
 namespace bistro {
@@ -11,6 +12,15 @@ void TapArea(engine::SceneObject* root, engine::Vec2 size, engine::Vec2 offset) 
     collider->size = size;
     collider->offset = offset;
     button->AddComponent<engine::Button>();
+}
+
+engine::SpriteRenderer* WorldSprite(engine::SceneObject* obj, const std::string& pack, const std::string& sprite,
+                                    const std::string& layer, int order) {
+    auto* art = obj->AddComponent<engine::SpriteRenderer>();
+    art->sprite = engine::Resources::Current().FindSprite(pack, sprite);
+    art->sortingLayerName = layer;
+    art->sortingOrder = order;
+    return art;
 }
 
 }  // namespace bistro
