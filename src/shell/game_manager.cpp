@@ -14,6 +14,7 @@
 #include "framework/ui/common_interface.h"
 #include "framework/ui/language_api.h"
 #include "framework/utils/common_utils.h"
+#include "platform/ads/ad_mgr.h"
 #include "platform/sdk_manager/base_message.h"
 #include "platform/sdk_manager/sdk_hooks.h"
 #include "platform/sdk_manager/sdk_message_kind.h"
@@ -169,7 +170,7 @@ void GameManager::InitPlatformServices() {
     // The backend answers at once: the title screen loads the player data inside this call.
     facade->InitData();
     facade->RequestProductsData();
-    engine::Log::Debug("GameManager: no rewarded-ad manager in this build; ads are not initialised");
+    AdMgr::Instance();
 }
 
 SDKHooks GameManager::MakeSDKHooks() {

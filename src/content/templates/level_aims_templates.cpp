@@ -1,6 +1,5 @@
 // What a level layers on the restaurant: the served-customer box, the aim tips, the challenge
-// panel, the flying fever letter and the fever stage, the tutorial overlay, the closing panel,
-// the results window, the collectible gift and the small-event managers.
+// panel with its failure part, the tutorial overlay and the small-event managers.
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +9,8 @@
 #include "content/templates/world_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/resources/resources.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "framework/base/template_path_constant.h"
 #include "level/wallet/game_other_constant.h"
+#include "levelplay/aims/aim_tips.h"
 #include "levelplay/aims/aim_tips_combo.h"
 #include "levelplay/aims/challenge_aim_tip.h"
 #include "levelplay/aims/game_aim_manager.h"
@@ -30,12 +32,6 @@
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
 #include "levelplay/events/power_event_manager.h"
-#include "levelplay/fever/fever_controller.h"
-#include "levelplay/fever/zappz_word.h"
-#include "levelplay/item/game_item_manager.h"
-#include "levelplay/results/dishes_unlock_controller.h"
-#include "levelplay/results/game_over_manager.h"
-#include "levelplay/results/game_over_window.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_window.h"
 
@@ -49,6 +45,7 @@ namespace P = ui_parts;
 
 constexpr const char* Level_Pack = "Level/Aims";
 constexpr const char* Ui_Pack = "UI/Aims";
+constexpr const char* Font_Pack = "UI/FontPack/1";
 constexpr const char* Layer = "Effect";
 constexpr engine::Color kGreen{0.24f, 0.55f, 0.22f, 1};
 
@@ -143,15 +140,38 @@ SceneObject* BuildAimTipsCombo(SceneObject* parent, const std::string& name) {
     return root;
 }
 
+// The plain tip: the aim's text on its card, a dark shade and a success mark for a finished aim.
+SceneObject* BuildAimTips(SceneObject* parent) {
+    SceneObject* root = BuildTipBase(parent, GameOtherConstant::AimTips_1);
+    SceneObject* canvas = root->Find("TipCanvas");
+    if (SceneObject* text = TipChild(root, "Text")) text->transform().SetLocalPosition({0, 0, 0});
+    SceneObject* black = P::Stretched("Black", canvas);
+    P::Flat(black, {0, 0, 0, 0.45f});
+    black->SetActive(false);
+    SceneObject* success = P::Rect("Success", canvas, {170, 170}, {360, 0});
+    P::Picture(success, Level_Pack, "TipSuccess");
+    success->SetActive(false);
+    auto* tip = root->AddComponent<AimTips>();
+    tip->blackObj = black;
+    tip->successObj = success;
+    tip->text = TipChild(root, "Text")->GetComponent<engine::Text>();
+    return root;
+}
+
 SceneObject* BuildChallengeAimTip(SceneObject* parent) {
     SceneObject* root = BuildTipBase(parent, GameOtherConstant::AimTips_3);
     SceneObject* canvas = root->Find("TipCanvas");
+    // No progress bar on the challenge tip: its text sits in the middle of the card.
+    if (SceneObject* text = TipChild(root, "Text")) text->transform().SetLocalPosition({0, 0, 0});
     SceneObject* success = P::Rect("Animation", canvas, {150, 150}, {390, 0});
     P::Picture(success, Level_Pack, "TipSuccess");
     success->SetActive(false);
+    // The countdown: one skin per whole second, a pulse each time it changes.
     SceneObject* counter = SceneObject::Create("CounterAnimation", root);
-    SceneObject* seconds = WorldCanvas("Seconds", counter, {120, 90}, 0.01f, 32003);
-    P::CenteredLabel(P::Stretched("Second", seconds), 64, kGreen);
+    auto* seconds = counter->AddComponent<engine::SkeletonAnimation>();
+    seconds->LoadSkeletonData("UI/Aims/Countdown");
+    seconds->sortingLayerName = Layer;
+    seconds->sortingOrder = 32003;
     counter->SetActive(false);
     auto* tip = root->AddComponent<ChallengeAimTip>();
     tip->successAnimation = success;
@@ -160,25 +180,23 @@ SceneObject* BuildChallengeAimTip(SceneObject* parent) {
     return root;
 }
 
-// ---- Fever ----
-
 // ---- Challenge panel ----
 
 SceneObject* PanelButton(const std::string& name, SceneObject* parent, Vec2 position, const std::string& face,
                          const std::string& textId) {
     SceneObject* holder = P::Rect(name, parent, {320, 120}, position);
     SceneObject* button = P::Button("Button", holder, {320, 120}, {0, 0}, Ui_Pack, face);
-    SceneObject* word = P::Rect("TextImage", holder, {300, 100});
-    P::KeyLabel(word, textId, 44, P::kCream)->alignment = engine::TextAlign::MiddleCenter;
+    // The word is a picture of the language's font pack; the English one until the panel sets it.
+    P::Picture(P::Rect("TextImage", holder, {300, 100}), Font_Pack, textId);
     (void)button;
     return holder;
 }
 
 SceneObject* StarRow(const std::string& name, SceneObject* parent, Vec2 position) {
     SceneObject* row = P::Rect(name, parent, {700, 100}, position);
-    P::Art("Star", row, {90, 90}, {-300, 0}, Ui_Pack, "StarOff");
-    P::Art("Yes", row, {90, 90}, {-300, 0}, Ui_Pack, "StarOn");
-    P::Art("No", row, {80, 80}, {-300, 0}, Ui_Pack, "Cross");
+    P::Art("Star", row, {90, 90}, {-230, 0}, Ui_Pack, "StarOff");
+    P::Art("Yes", row, {90, 90}, {-230, 0}, Ui_Pack, "StarOn");
+    P::Art("No", row, {80, 80}, {-230, 0}, Ui_Pack, "Cross");
     return row;
 }
 
@@ -190,8 +208,7 @@ SceneObject* BuildChallengeWindow(SceneObject* parent) {
     P::Picture(content, Ui_Pack, "Panel", true);
     SceneObject* title = P::Rect("Title", content, {700, 150}, {0, 500});
     P::Picture(title, Ui_Pack, "Title");
-    P::KeyLabel(P::Rect("TextImage", title, {660, 120}), "Challenge_TitleWord_1", 60, P::kCream)->alignment =
-        engine::TextAlign::MiddleCenter;
+    P::Picture(P::Rect("TextImage", title, {660, 120}), Font_Pack, "Challenge_TitleWord_1");
     SceneObject* eventBg = P::Rect("EventBG", content, {600, 300}, {0, 250});
     P::Picture(eventBg, "UI/Common/ChallengeScenePack", "ChallengeScene_1");
     P::Picture(P::Rect("EventPic", eventBg, {220, 220}), "UI/Common/ChallengeScenePack", "Challenge_EventPic_42");
@@ -200,18 +217,23 @@ SceneObject* BuildChallengeWindow(SceneObject* parent) {
     engine::Text* des = P::CenteredLabel(P::Rect("DesText", texts, {780, 160}, {0, -40}), 36, P::kBrown);
     des->fontStyle = engine::FontStyle::Normal;
     SceneObject* aimStar = StarRow("AimStar", content, {0, -200});
-    engine::Text* aimText = P::Label(P::Rect("AimText", aimStar, {560, 90}, {60, 0}), 38, P::kBrown);
+    engine::Text* aimText = P::Label(P::Rect("AimText", aimStar, {540, 100}, {100, 0}), 38, P::kBrown);
     aimText->alignment = engine::TextAlign::MiddleLeft;
     SceneObject* customerStar = StarRow("CustomerStar", content, {0, -310});
-    P::KeyLabel(P::Rect("CustomerText", customerStar, {560, 90}, {60, 0}), "Challenge_CustomerStar", 38, P::kBrown)
+    P::KeyLabel(P::Rect("CustomerText", customerStar, {540, 100}, {100, 0}), "Challenge_CustomerStar", 38, P::kBrown)
         ->alignment = engine::TextAlign::MiddleLeft;
     SceneObject* start = P::Rect("StartBtn", content, {320, 120}, {0, -450});
     P::Button("Button", start, {320, 120}, {0, 0}, Ui_Pack, "Button");
     P::CenteredLabel(P::Rect("StartText", start, {300, 100}), 48, P::kCream);
-    SceneObject* failure = P::Rect("Failure", content, {900, 400}, {0, -450});
+    // The failure part covers the panel: "Main Menu" slides in over its top right corner,
+    // "Restart" under its bottom left one, the sad effect where the start button was.
+    SceneObject* failure = P::Rect("Failure", content, {900, 1100});
     PanelButton("Abandon", failure, {630, 620}, "ButtonRed", "Challenge_Word_MainMenu");
     PanelButton("Again", failure, {-800, -600}, "Button", "Challenge_Word_Restart");
-    P::Rect("ResultEffectChi", failure, {300, 300}, {0, 300});
+    engine::SkeletonGraphic* effect =
+        P::Skeleton(P::Rect("ResultEffectChi", failure, {360, 190}, {0, -465}), "UI/Aims/ResultEffectChi", "Idle");
+    // The manager plays it and advances it by the fixed step while the failure panel holds the game.
+    effect->startingLoop = true;
 
     auto* manager = root->AddComponent<GameChallengeAimManager>();
     manager->spriteArray = {engine::Resources::Current().FindSprite(Ui_Pack, "TitleFailure")};
@@ -259,8 +281,7 @@ SceneObject* BuildEventManager(SceneObject* parent, const std::string& name) {
 void RegisterLevelAimsTemplates() {
     using engine::Resources;
     Resources::RegisterTemplate(GameAimManager::Box_Path, BuildAimBox);
-    Resources::RegisterTemplate(GameOtherConstant::AimTips_1_Path,
-                                [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_1); });
+    Resources::RegisterTemplate(GameOtherConstant::AimTips_1_Path, BuildAimTips);
     Resources::RegisterTemplate(GameOtherConstant::AimTips_2_Path,
                                 [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_2); });
     Resources::RegisterTemplate(GameOtherConstant::AimTips_3_Path, BuildChallengeAimTip);

@@ -14,6 +14,16 @@
 
 namespace bistro {
 
+std::string AimTipText(int aimType, float number) {
+    if (aimType >= 8) return {};
+    std::string word = CommonUtils::GetStr(LocalString::TryGet(fmt::format("AimTip_{}", aimType)));
+    const std::string value =
+        std::floor(number) == number ? fmt::format("{}", static_cast<int>(number)) : fmt::format("{}", number);
+    for (std::size_t at = word.find("{0}"); at != std::string::npos; at = word.find("{0}", at + value.size()))
+        word.replace(at, 3, value);
+    return word;
+}
+
 void AimTipsCombo::Bind() {
     engine::SceneObject* self = sceneObject();
     if (!successAnimation) successAnimation = self->Find("Animation");
@@ -69,12 +79,7 @@ void AimTipsCombo::CheckText() {
         return;
     }
     if (!label) return;
-    std::string word = CommonUtils::GetStr(LocalString::TryGet(fmt::format("AimTip_{}", aimType)));
-    const std::string number = std::floor(maxTimes) == maxTimes ? fmt::format("{}", static_cast<int>(maxTimes))
-                                                                : fmt::format("{}", maxTimes);
-    for (std::size_t at = word.find("{0}"); at != std::string::npos; at = word.find("{0}", at + number.size()))
-        word.replace(at, 3, number);
-    label->text = word;
+    label->text = AimTipText(aimType, maxTimes);
 }
 
 void AimTipsCombo::ShowAimTips() {

@@ -3,6 +3,8 @@
 // every new count of its aim), slides out and returns to the pool.
 #pragma once
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "levelplay/aims/common_aim_tip.h"
@@ -15,6 +17,10 @@ class SceneObject;
 }  // namespace engine
 
 namespace bistro {
+
+// The localised "AimTip_" text of a start aim below type 8, "{0}" replaced by the number to reach
+// (without decimals when whole); empty for other types.
+std::string AimTipText(int aimType, float number);
 
 class AimTipsCombo : public CommonAimTip {
 public:

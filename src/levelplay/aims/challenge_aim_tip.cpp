@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/ui/local_string.h"
 #include "framework/utils/common_utils.h"
@@ -46,6 +47,9 @@ void ChallengeAimTip::Awake() {
 void ChallengeAimTip::OnEnable() {
     Bind();
     ShowSuccessAnimation(false);
+    // A pooled tip may come back from a timer challenge: its countdown stays off until one is set.
+    if (engine::SceneObject* counter = counterObj.get()) counter->SetActive(false);
+    curSecond = -1;
     state = AimTipState::Init;
 }
 
@@ -81,8 +85,24 @@ void ChallengeAimTip::InitAimTip() {
             if (engine::SceneObject* counter = counterObj.get()) {
                 counter->transform().SetLocalPosition({-2.1f, 0, 0});
                 counter->SetActive(true);
+                curSecond = -1;
                 RefreshTimerData(timer->timerChallengeAimData.time, false);
             }
+    }
+    LayOutLabel();
+}
+
+// With a countdown the text starts just right of it, so the seconds read as part of the
+// sentence; otherwise it sits in the middle of the card.
+void ChallengeAimTip::LayOutLabel() {
+    engine::Text* label = text.get();
+    if (!label) return;
+    engine::SceneObject* counter = counterObj.get();
+    const bool countdown = counter && counter->activeSelf();
+    label->alignment = countdown ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleCenter;
+    if (auto* rect = label->sceneObject()->GetComponent<engine::RectTransform>()) {
+        rect->sizeDelta.x = countdown ? Countdown_Text_Width : Full_Text_Width;
+        rect->SetAnchoredPosition({countdown ? Countdown_Text_X : 0.0f, rect->anchoredPosition().y});
     }
 }
 

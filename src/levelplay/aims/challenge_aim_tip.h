@@ -18,6 +18,10 @@ class ChallengeAimTip : public CommonAimTip {
 public:
     static constexpr float Slide_Time = 0.3f;
     static constexpr float Leave_Delay = 2.0f;
+    // The label's width and centre on the card, in canvas pixels.
+    static constexpr float Full_Text_Width = 820.0f;
+    static constexpr float Countdown_Text_Width = 580.0f;
+    static constexpr float Countdown_Text_X = 150.0f;
 
     engine::Ref<engine::SceneObject> successAnimation;  // child "Animation"
     engine::Ref<engine::Text> text;                     // child "Text"
@@ -41,6 +45,7 @@ protected:
 
 private:
     void Bind();
+    void LayOutLabel();
     void SetLabel(std::string value);
     bool successShown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "level/hub/level_links.h"
 #include "level/wallet/game_other_constant.h"
 #include "level/wallet/game_other_object_manager.h"
+#include "levelplay/aims/aim_tips.h"
 #include "levelplay/aims/aim_tips_combo.h"
 #include "levelplay/aims/game_aim_manager.h"
 #include "levelplay/aims/game_aim_tip_constant.h"
@@ -133,12 +134,25 @@ void GameAimTipManager::AddAimQueue(CommonAimTip* tip) {
         tip->Deswpan();
         return;
     }
-    auto* combo = dynamic_cast<AimTipsCombo*>(tip);
+    // The row and count the new tip brings; both kinds of progress tip carry them.
+    const StartAimData* row = nullptr;
+    int count = 0;
+    if (auto* combo = dynamic_cast<AimTipsCombo*>(tip)) {
+        row = combo->startAimData;
+        count = static_cast<int>(combo->crtTimes);
+    } else if (auto* plain = dynamic_cast<AimTips*>(tip)) {
+        row = plain->startAimData;
+        count = GetPlayerAimTimes(static_cast<uint8_t>(plain->aimType));
+    }
     const auto takeOver = [&](CommonAimTip* older) {
-        auto* olderCombo = dynamic_cast<AimTipsCombo*>(older);
-        if (olderCombo && combo && combo->startAimData) {
-            olderCombo->RefreshData(*combo->startAimData, static_cast<int>(combo->crtTimes));
-            olderCombo->RefreshBackTimer();
+        if (row) {
+            if (auto* olderCombo = dynamic_cast<AimTipsCombo*>(older)) {
+                olderCombo->RefreshData(*row, count);
+                olderCombo->RefreshBackTimer();
+            } else if (auto* olderPlain = dynamic_cast<AimTips*>(older)) {
+                olderPlain->RefreshData(*row, count);
+                olderPlain->RefreshBackTimer();
+            }
         }
         tip->Deswpan();
     };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
@@ -11,7 +12,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/cache/sub_sprite_manager.h"
+#include "framework/cache/sub_sprite_manager_constant.h"
 #include "framework/ui/local_string.h"
+#include "framework/ui/string_table.h"
 #include "framework/utils/common_utils.h"
 #include "level/hub/event_center.h"
 #include "level/hub/level_links.h"
@@ -20,6 +24,8 @@
 #include "level/wallet/game_other_object_manager.h"
 #include "levelplay/aims/game_aim_manager.h"
 #include "levelplay/aims/game_aim_tip_manager.h"
+#include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/game_event_manager.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_data_hooks.h"
@@ -37,6 +43,34 @@ std::string Replace(std::string word, const std::string& value) {
     for (std::size_t at = word.find("{0}"); at != std::string::npos; at = word.find("{0}", at + value.size()))
         word.replace(at, 3, value);
     return word;
+}
+
+// The panel's words are pictures of the current language's font pack; a label of the text id
+// stands in where the object carries no picture.
+void SetWord(engine::SceneObject* obj, const std::string& textId) {
+    if (!obj) return;
+    if (auto* image = obj->GetComponent<engine::Image>()) {
+        engine::SpritePtr sprite = SubSpriteManager::GetInstance()->GetSubSprite(SubSpriteManagerConstant::PACK_FONT, textId);
+        if (!sprite) {
+            engine::Log::Debug("GameChallengeAimManager: the font pack has no {}; {} keeps its picture", textId, obj->name());
+            return;
+        }
+        image->sprite = std::move(sprite);
+        image->SetNativeSize();
+        return;
+    }
+    if (auto* word = obj->GetComponent<StringTable>()) {
+        word->SetStringID(textId);
+        return;
+    }
+    SetText(obj, CommonUtils::GetStr(LocalString::TryGet(textId)));
+}
+
+// The failure effect is a UI skeleton in the panel, a world skeleton elsewhere.
+engine::SkeletonPlayer* EffectSkeleton(engine::SceneObject* obj) {
+    if (!obj) return nullptr;
+    if (auto* graphic = obj->GetComponent<engine::SkeletonGraphic>()) return graphic;
+    return obj->GetComponent<engine::SkeletonAnimation>();
 }
 
 bool LevelReadyToEnd() {
@@ -130,6 +164,9 @@ void GameChallengeAimManager::InitData(const CommonAimDataPtr& row) {
 
 void GameChallengeAimManager::InitText(const CommonAimData& row) {
     engine::SceneObject* self = sceneObject();
+    SetWord(self->Find("Content/Title/TextImage"), "Challenge_TitleWord_1");
+    SetWord(self->Find("Content/Failure/Abandon/TextImage"), "Challenge_Word_MainMenu");
+    SetWord(self->Find("Content/Failure/Again/TextImage"), "Challenge_Word_Restart");
     SetText(self->Find("Content/Content/NameText"), CommonUtils::GetStr(LocalString::TryGet(fmt::format("Challenge_Name_{}", row.aimType))));
     SetText(self->Find("Content/Content/DesText"), CommonUtils::GetStr(LocalString::TryGet(fmt::format("Challenge_Des_{}", row.aimType))));
     SetText(self->Find("Content/StartBtn/StartText"), CommonUtils::GetStr(LocalString::TryGet("Challenge_Start")));
@@ -159,12 +196,15 @@ void GameChallengeAimManager::OnClick() {
 
 void GameChallengeAimManager::OnClickAbandon() {
     if (moveFlag) return;
+    // One way out: a second tap before the scene changes is ignored.
+    moveFlag = true;
     EventCenter* hub = EventCenter::instance.get();
     if (GameTimeManager* time = hub ? hub->gameTimeManager.get() : nullptr) time->OnClickBack();
 }
 
 void GameChallengeAimManager::OnClickAgain() {
     if (moveFlag) return;
+    moveFlag = true;
     EventCenter* hub = EventCenter::instance.get();
     if (GameTimeManager* time = hub ? hub->gameTimeManager.get() : nullptr) time->OnClickAgain();
 }
@@ -214,9 +254,8 @@ void GameChallengeAimManager::ExitChallengeTimer(int aimType, const std::string&
 void GameChallengeAimManager::BaseUpdate() {
     if (chanllengeAim && !IsFailure) chanllengeAim->Excute(engine::Time::deltaTime());
     if (IsFailure)
-        if (engine::SceneObject* effect = resultEffectChi.get())
-            if (auto* skeleton = effect->GetComponent<engine::SkeletonAnimation>())
-                skeleton->Update(engine::Time::fixedDeltaTime());
+        if (engine::SkeletonPlayer* skeleton = EffectSkeleton(resultEffectChi.get()))
+            skeleton->Update(engine::Time::fixedDeltaTime());
 }
 
 void GameChallengeAimManager::EndGameImmediately(int kind) {
@@ -230,9 +269,14 @@ void GameChallengeAimManager::EndGameImmediately(int kind) {
     if (engine::SceneObject* title = sceneObject()->Find("Content/Title"))
         if (auto* image = title->GetComponent<engine::Image>())
             if (!spriteArray.empty() && spriteArray[0]) image->sprite = spriteArray[0];
+    SetWord(sceneObject()->Find("Content/Title/TextImage"), "Challenge_TitleWord_2");
     HoldGame();
     if (hub)
-        if (GameTutorialManager* tutorial = hub->gameTutorialManager.get()) tutorial->HideFinger();
+        if (GameEventManager* events = hub->gameEventManager.get())
+            if (EventSleepManager* sleep = events->GetSmallManager<EventSleepManager>()) {
+                sleep->CloseNeedShowTutorial();
+                if (GameTutorialManager* tutorial = hub->gameTutorialManager.get()) tutorial->HideFinger();
+            }
     if (engine::SceneObject* content = contentObj.get()) content->SetActive(true);
     if (engine::SceneObject* bg = failureBG.get()) bg->SetActive(true);
     ShowPart(kind == Customer_Leave_Kind ? "Content/CustomerStar/No" : "Content/AimStar/No", true);
@@ -247,11 +291,10 @@ void GameChallengeAimManager::EndGameImmediately(int kind) {
             engine::LocalMoveXTo(abandon->transform(), 419, 0.1f).SetUpdate(true);
         if (engine::SceneObject* again = root->Find("Content/Failure/Again"))
             engine::LocalMoveXTo(again->transform(), -330, 0.1f).SetUpdate(true);
-        if (engine::SceneObject* effect = self->resultEffectChi.get())
-            if (auto* skeleton = effect->GetComponent<engine::SkeletonAnimation>()) {
-                skeleton->SetAnimation(0, "Start", false);
-                skeleton->AddAnimation(0, "Idle", true, 0);
-            }
+        if (engine::SkeletonPlayer* skeleton = EffectSkeleton(self->resultEffectChi.get())) {
+            skeleton->SetAnimation(0, "Start", false);
+            skeleton->AddAnimation(0, "Idle", true, 0);
+        }
     };
     if (engine::SceneObject* content = contentObj.get()) {
         content->transform().SetLocalScale({0, 0, 1});

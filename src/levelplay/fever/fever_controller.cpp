@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "level/hub/event_center.h"
 #include "level/hub/level_links.h"
+#include "level/topbar/topbar_controller.h"
 
 namespace bistro {
 
@@ -12,8 +13,8 @@ void FeverController::ShowView(const MVCInputData* input) {
         MVCController::ShowView(input);
         return;
     }
-    engine::Log::Debug("FeverController: no fever view; the stage starts without its opening");
-    StartFever();
+    engine::Log::Debug("FeverController: no fever view; the countdown starts without a stage");
+    StartWithoutStage();
 }
 
 void FeverController::HideView() {
@@ -21,15 +22,12 @@ void FeverController::HideView() {
     if (view) MVCController::HideView();
 }
 
-void FeverController::OnShowedView() { StartFever(); }
-
-void FeverController::StartFever() {
+void FeverController::StartWithoutStage() {
     if (EventCenter* hub = EventCenter::instance.get())
         if (TopbarController* topbar = hub->topbarController.get()) {
             topbar->HandleMessage(Start_Fever_Message, "");
             return;
         }
-    // Without a top bar to count the stage down nothing would ever end it.
     engine::Log::Warning("FeverController: no top bar to run the fever stage; it ends at once");
     HideView();
     if (EventCenter* hub = EventCenter::instance.get()) hub->OnEndFever();

@@ -6,12 +6,13 @@
 #include "engine/tween/tween.h"
 #include "level/hub/event_center.h"
 #include "level/hub/level_links.h"
+#include "level/topbar/topbar_controller.h"
 #include "level/wallet/game_other_object_manager.h"
 
 namespace bistro {
 
-std::string ZappzWord::LetterOfSlot(int s) {
-    switch (s) {
+std::string ZappzWord::LetterOfSlot(int place) {
+    switch (place) {
         case 1:
         case 5: return "Z";
         case 2: return "A";
@@ -21,34 +22,36 @@ std::string ZappzWord::LetterOfSlot(int s) {
     }
 }
 
-engine::Vec3 ZappzWord::TargetPosition() const {
-    if (EventCenter* hub = EventCenter::instance.get())
-        if (TopbarController* topbar = hub->topbarController.get())
-            if (engine::SceneObject* word =
-                    topbar->sceneObject()->FindDeep("Word_" + std::to_string(slot)))
-                return word->transform().position();
-    return sceneObject()->transform().position();
-}
-
-void ZappzWord::ShowAnimation(int s) {
-    slot = s;
-    if (LetterOfSlot(slot).empty()) {
-        engine::Log::Debug("ZappzWord: no fever letter for slot {}", slot);
-        return;
+void ZappzWord::ShowAnimation(int index) {
+    wordIndex = index;
+    engine::SceneObject* obj = sceneObject();
+    engine::KillTweensOf(obj->transform());
+    // A pooled letter comes back shrunk to nothing.
+    obj->transform().SetLocalScale({1, 1, 1});
+    if (LetterOfSlot(wordIndex).empty()) engine::Log::Debug("ZappzWord: {} is no place of the fever word", wordIndex);
+    if (auto* skeleton = obj->GetComponent<engine::SkeletonAnimation>()) {
+        skeleton->SetSkin("W" + std::to_string(wordIndex));
+        skeleton->SetAnimation(0, "Jump", false);
+        skeleton->AddAnimation(0, "Loop", true);
+        skeleton->timeScale = Animation_Speed;
     }
-    if (auto* skeleton = sceneObject()->GetComponentInChildren<engine::SkeletonAnimation>(true))
-        skeleton->SetSkin(LetterOfSlot(slot));
     engine::Ref<ZappzWord> self(this);
-    engine::MoveTo(sceneObject()->transform(), TargetPosition(), Fly_Time).OnComplete([self] {
-        if (self) self->Arrive();
+    engine::Timer(obj, Show_Time).OnComplete([self] {
+        if (self) self->OnShown();
     });
 }
 
-void ZappzWord::Arrive() {
+void ZappzWord::OnShown() {
     if (EventCenter* hub = EventCenter::instance.get())
         if (TopbarController* topbar = hub->topbarController.get())
-            topbar->HandleMessage(Show_Letter_Message, std::to_string(slot));
-    if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->DespawnPrefab(sceneObject());
+            topbar->HandleMessage(Show_Letter_Message, std::to_string(wordIndex));
+    engine::Ref<engine::SceneObject> me(sceneObject());
+    engine::ScaleTo(transform(), engine::Vec3{0, 0, 0}, Shrink_Time).OnComplete([me] {
+        engine::SceneObject* obj = me.get();
+        if (!obj) return;
+        if (GameOtherObjectManager* pool = GameOtherObjectManager::instance.get()) pool->DespawnPrefab(obj);
+        else obj->SetActive(false);
+    });
 }
 
 }  // namespace bistro

@@ -40,8 +40,9 @@ void DishesUnlockView::ShowView(MVCOutputData*) {
         OnOpeningEnd();
         return;
     }
+    // The skeleton keeps its own loop setting; a looping opening completes at every cycle, and
+    // only the first completion leads on to the results.
     skeleton->startingAnimation = "Start";
-    skeleton->startingLoop = false;
     skeleton->Initialize(true);
     engine::Ref<DishesUnlockView> self(this);
     skeleton->state().onComplete.Add([self](engine::TrackEntry& entry) {

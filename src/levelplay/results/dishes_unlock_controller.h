@@ -38,7 +38,8 @@ public:
     void ShowView(MVCOutputData* record) override;
     void HideView() override {}
     void HandleMessage(const std::string&, const std::string&, MVCOutputData*) override {}
-    // The opening has ended: close-at-end objects off, the results 0.4 s later.
+    // The opening has ended: close-at-end objects off, the results 0.4 s later. Only the first
+    // call acts (a looping opening completes again at every cycle).
     void OnOpeningEnd();
     bool IsOpeningEnded() const { return openingEnded_; }
 

@@ -32,26 +32,6 @@ namespace bistro {
 
 namespace {
 
-enum class UnlockKind { FirstChef, Chef, Dish, Device };
-
-struct FixedUnlock {
-    int levelCode;
-    UnlockKind kind;
-    const char* refId;
-    int slot;  // first-chef slot
-};
-
-constexpr FixedUnlock kFixedUnlocks[] = {
-    {10101, UnlockKind::FirstChef, "chef_2", 1}, {10102, UnlockKind::FirstChef, "chef_3", 2},
-    {10104, UnlockKind::Dish, "foodMenu_4", 0},  {10107, UnlockKind::Device, "device_1", 0},
-    {10111, UnlockKind::Dish, "foodMenu_5", 0},  {10113, UnlockKind::Chef, "chef_4", 0},
-    {10114, UnlockKind::Dish, "foodMenu_7", 0},  {10201, UnlockKind::Dish, "foodMenu_6", 0},
-    {10206, UnlockKind::Device, "device_2", 0},  {10212, UnlockKind::Device, "device_3", 0},
-    {10301, UnlockKind::Dish, "foodMenu_8", 0},  {10306, UnlockKind::Device, "device_4", 0},
-    {10309, UnlockKind::Dish, "foodMenu_9", 0},  {10401, UnlockKind::Device, "device_5", 0},
-    {20115, UnlockKind::Chef, "chef_9", 0},
-};
-
 GameManager* Core() { return GameManager::instance.get(); }
 
 // The level's gold as the top bar counted it.
@@ -82,13 +62,13 @@ void GameOverManager::UnlockByLevelCode(int levelCode) {
     GameManager* core = Core();
     PlayerChefData* chefs = core ? core->GetPlayerChefData() : nullptr;
     PlayerPassData* pass = core ? core->GetPlayerPassData() : nullptr;
-    for (const FixedUnlock& unlock : kFixedUnlocks) {
+    for (const FixedUnlock& unlock : Fixed_Unlocks) {
         if (unlock.levelCode != levelCode) continue;
         switch (unlock.kind) {
-            case UnlockKind::FirstChef:
+            case FixedUnlockKind::FirstChef:
                 if (chefs) chefs->UnlockChefByFirst(unlock.refId, unlock.slot);
                 break;
-            case UnlockKind::Chef:
+            case FixedUnlockKind::Chef:
                 if (chefs && !chefs->IsUnlockChef(unlock.refId)) {
                     chefs->UnlockChef(unlock.refId, 0);
                     PlayerDataHooks::SetRedPointActive("Chef");
@@ -96,7 +76,7 @@ void GameOverManager::UnlockByLevelCode(int levelCode) {
                     PlayerDataHooks::SetNewFunctionRefId(unlock.refId);
                 }
                 break;
-            case UnlockKind::Dish:
+            case FixedUnlockKind::Dish:
                 if (chefs && !chefs->IsExistFoodMenu(unlock.refId)) {
                     chefs->unLockOrUpgradeFoodMenu(unlock.refId);
                     PlayerDataHooks::SetRedPointActive("Menu");
@@ -104,7 +84,7 @@ void GameOverManager::UnlockByLevelCode(int levelCode) {
                     PlayerDataHooks::SetNewFunctionRefId(unlock.refId);
                 }
                 break;
-            case UnlockKind::Device:
+            case FixedUnlockKind::Device:
                 if (pass) pass->UnlockDevice(unlock.refId);
                 break;
         }
@@ -127,6 +107,10 @@ void GameOverManager::SaveEndPassData() {
         engine::Log::Debug("GameOverManager::SaveEndPassData: the results of this level are already saved");
         return;
     }
+    if (leaving_) {
+        engine::Log::Debug("GameOverManager::SaveEndPassData: the player has left the level; nothing saved");
+        return;
+    }
     const PassLevelData* level = CurrentLevel();
     if (!level) {
         engine::Log::Error("GameOverManager::SaveEndPassData: no level being played; nothing saved");
@@ -135,6 +119,16 @@ void GameOverManager::SaveEndPassData() {
     saved_ = true;
     GameManager* core = Core();
     PlayerPassData* pass = core ? core->GetPlayerPassData() : nullptr;
+    SaveSteps(*level, core, pass);
+    // 9. Everything written and committed in one go.
+    if (core) core->SaveAllPlayerData();
+}
+
+void GameOverManager::SaveSteps(const PassLevelData& levelData, GameManager* core, PlayerPassData* pass) {
+    // The kinds save everything when a level opens or a play is counted; those saves wait for the
+    // last step so that no half of the result is ever committed on its own.
+    PlayerDataHooks::FullSaveHold hold;
+    const PassLevelData* level = &levelData;
 
     // 1. The success report.
     PlayerDataHooks::Report(ReportType::levelSuccess, level->refId, "关卡成功");
@@ -188,11 +182,18 @@ void GameOverManager::SaveEndPassData() {
             isOpenNextLevel = GameOverUtils::CheckSeasonUnlock(*pass, type);
         }
     }
-    // 9. Everything written and flushed.
-    if (core) core->SaveAllPlayerData();
 }
 
 void GameOverManager::ShowGameOver() {
+    if (leaving_) {
+        engine::Log::Debug("GameOverManager::ShowGameOver: the player has left the level; no results");
+        return;
+    }
+    if (resultsShown_) {
+        engine::Log::Debug("GameOverManager::ShowGameOver: the results are already open");
+        return;
+    }
+    resultsShown_ = true;
     gameOverFlag = true;
     if (GameAudioManager* audio = GameAudioManager::instance.get())
         if (engine::AudioSource* music = audio->GetMusic(AudioConstant::OperationBGM)) music->volume = 0.5f;
@@ -208,9 +209,9 @@ void GameOverManager::ShowGameOver() {
 void GameOverManager::ShowGameOverWindow() {
     if (GameAudioManager* audio = GameAudioManager::instance.get()) {
         if (!soundsRegistered_) {
-            audio->AddAudioPrefab("Audio/Prefab/DrawPoint", 0, true, 0, 10, 3, -1);
-            audio->AddAudioPrefab("Audio/Prefab/GameOverAim", 0, true, 0, 10, 3, -1);
-            audio->AddAudioPrefab("Audio/Prefab/GameOverFrame", 0, true, 0, 10, 2, -1);
+            audio->AddAudioPrefab(AudioConstant::DrawPoint_Path, 0, true, 0, 10, 3, -1);
+            audio->AddAudioPrefab(AudioConstant::GameOverAim_Path, 0, true, 0, 10, 3, -1);
+            audio->AddAudioPrefab(AudioConstant::GameOverFrame_Path, 0, true, 0, 10, 2, -1);
             soundsRegistered_ = true;
         }
     }
@@ -222,10 +223,11 @@ void GameOverManager::ShowGameOverWindow() {
         obj->transform().SetLocalScale({0.032f, 0.032f, 1.0f});
         gameOverWindow = obj->GetComponentInChildren<GameOverWindow>(true);
     }
-    if (GameAudioManager* audio = GameAudioManager::instance.get()) audio->PlaySFX("GameOverFrame");
+    if (GameAudioManager* audio = GameAudioManager::instance.get()) audio->PlaySFX(AudioConstant::GameOverFrame);
 }
 
 void GameOverManager::EndPass() {
+    leaving_ = true;
     GameManager* core = Core();
     if (!isOpenNextLevel && core)
         if (const PassLevelData* level = CurrentLevel()) core->SetNextPlayLevelID(level->refId);

@@ -30,6 +30,11 @@ public:
     void HideProcessPanel();
     // The finger looping its hit at a world position.
     void ShowHitFinger(engine::Vec3 pos);
+    // The finger sliding again and again from src to dest (local places on the overlay): 1.2 s of
+    // real time, a 0.1 s rest at dest, then back to src. Ends with HideMoveFinger or HideFinger.
+    void MoveFinger(engine::Vec3 src, engine::Vec3 dest);
+    void HideMoveFinger();
+    bool IsFingerMoving() const { return fingerMoving_; }
     // Enables or disables the spotlight's button.
     void ButtonOnclick(bool enable) { buttonEnabled_ = enable; }
 
@@ -41,6 +46,11 @@ public:
 private:
     void SetPartActive(const char* name, bool on);
 
+    void SlideFinger();
+
+    engine::Vec3 moveSrc_{};
+    engine::Vec3 moveDest_{};
+    bool fingerMoving_ = false;
     bool shown_ = false;
     bool fingerShown_ = false;
     bool processPanelShown_ = false;

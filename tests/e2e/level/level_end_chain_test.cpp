@@ -16,35 +16,12 @@ namespace {
 
 using level_e2e::LevelFixture;
 
-class LevelEndChainE2E : public LevelFixture {
-protected:
-    // The chosen level's record with its rule replaced: wave 1 of two customers, wave 2 of one,
-    // the second no earlier than 3 s after the first, in listed order.
-    static bistro::PassLevelDataPtr FixtureLevel(const bistro::PassLevelData& base) {
-        auto rule = std::make_shared<bistro::RuleData>(*base.ruleData);
-        const auto& waves = base.ruleData->commonEventList;
-        std::vector<bistro::CustomerGroupData> members;
-        for (const auto& wave : waves)
-            for (const auto& member : wave->customerGroup) members.push_back(member);
-        auto first = std::make_shared<bistro::CommonGenerationData>();
-        first->customerGroup = {members.at(0), members.at(1)};
-        auto second = std::make_shared<bistro::CommonGenerationData>();
-        second->customerGroup = {members.at(2)};
-        rule->type = bistro::GenerationConstant::Sequence_Type;
-        rule->commonEventList = {first, second};
-        rule->intervalTimeArray = {3};
-        rule->specialWave = 0;
-        rule->eventRareData.reset();
-        auto level = std::make_shared<bistro::PassLevelData>(base);
-        level->ruleData = rule;
-        return level;
-    }
-};
+class LevelEndChainE2E : public LevelFixture {};
 
 TEST_F(LevelEndChainE2E, AThreeCustomerLevelClosesOnTheEndChainWithTheCountsGoldAndPlayRight) {
     const int goldBefore = Core().GetPlayerMoneyData()->GetGoldCount();
     EnterLevel(3, [](bistro::GenerateEventManager& waves) {
-        waves.InitEventDataQueue(waves.passData, FixtureLevel(*waves.GetPassLevelData()));
+        waves.InitEventDataQueue(waves.passData, ShortLevel(*waves.GetPassLevelData()));
     });
     bistro::EventCenter* hub = Hub();
     ASSERT_EQ(hub->generateEventManager->GetTotalCustomerCount(), 3);
@@ -83,7 +60,7 @@ TEST_F(LevelEndChainE2E, AThreeCustomerLevelClosesOnTheEndChainWithTheCountsGold
     EXPECT_TRUE(Hub()->IsGameOver());
     const int goldAtResults = Core().GetPlayerMoneyData()->GetGoldCount();
     Step(30);
-    engine::SceneObject* back = over->GetGameOverWindow()->sceneObject()->Find("BackBtn/Button");
+    engine::SceneObject* back = over->GetGameOverWindow()->sceneObject()->Find("GameOverMenuBG/OkButton");
     ASSERT_NE(back, nullptr);
     std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(back);
     ASSERT_TRUE(at.has_value());

@@ -56,6 +56,28 @@ protected:
         HeadlessFixture::TearDown();
     }
 
+    // The chosen level's record with its rule replaced: wave 1 of two customers, wave 2 of one,
+    // the second no earlier than 3 s after the first, in listed order.
+    static bistro::PassLevelDataPtr ShortLevel(const bistro::PassLevelData& base) {
+        auto rule = std::make_shared<bistro::RuleData>(*base.ruleData);
+        const auto& waves = base.ruleData->commonEventList;
+        std::vector<bistro::CustomerGroupData> members;
+        for (const auto& wave : waves)
+            for (const auto& member : wave->customerGroup) members.push_back(member);
+        auto first = std::make_shared<bistro::CommonGenerationData>();
+        first->customerGroup = {members.at(0), members.at(1)};
+        auto second = std::make_shared<bistro::CommonGenerationData>();
+        second->customerGroup = {members.at(2)};
+        rule->type = bistro::GenerationConstant::Sequence_Type;
+        rule->commonEventList = {first, second};
+        rule->intervalTimeArray = {3};
+        rule->specialWave = 0;
+        rule->eventRareData.reset();
+        auto level = std::make_shared<bistro::PassLevelData>(base);
+        level->ruleData = rule;
+        return level;
+    }
+
     bistro::GameManager& Core() { return *bistro::GameManager::instance; }
     bistro::PlayerPassData& Pass() { return *Core().GetPlayerPassData(); }
     bistro::EventCenter* Hub() { return bistro::EventCenter::instance.get(); }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/content.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -17,12 +19,19 @@
 #include "level/night/night_effect.h"
 #include "level/pause/game_time_manager.h"
 #include "level/wallet/game_other_object_manager.h"
+#include "level/wave/generate_event_manager.h"
 #include "levelplay/aims/game_aim_manager.h"
 #include "levelplay/aims/game_aim_tip_constant.h"
 #include "levelplay/aims/game_aim_tip_manager.h"
 #include "levelplay/results/game_over_manager.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "engine/resources/resources.h"
+#include "framework/utils/json.h"
 #include "shell/config/aim_tip_data.h"
+#include "shell/config/pass_level_data.h"
+#include "shell/config/game_data_manager.h"
+#include "shell/config/language_loader.h"
+#include "shell/config/table_loader.h"
 #include "support/headless_fixture.h"
 
 namespace aims_test {
@@ -61,6 +70,39 @@ protected:
         aims->SetupBox(box);
         app().EndBuild();
         Step();
+    }
+
+    void TearDown() override {
+        if (languageUsed_) bistro::GameDataManager::GetInstance().RegisterLoader(bistro::LoaderMap{});
+        HeadlessFixture::TearDown();
+    }
+
+    // The game's own language table, so labels show their English texts.
+    void UseShippedLanguage() {
+        const std::string text = engine::Resources::Current().LoadText("json/common/language");
+        auto loader = std::make_shared<bistro::LanguageLoader>();
+        loader->ChangeGameRecordData(bistro::Json::parse(text)["data"]);
+        bistro::LoaderMap map;
+        bistro::TableLoader::fillLoaderDict(map, loader);
+        bistro::GameDataManager::GetInstance().RegisterLoader(std::move(map));
+        languageUsed_ = true;
+    }
+
+    // The level being played, as the hub and the save read it (its wave generator stays idle).
+    std::shared_ptr<bistro::PassLevelData> PlayLevel(int month, int day, std::shared_ptr<bistro::AimTipData> table) {
+        auto level = std::make_shared<bistro::PassLevelData>();
+        level->refId = fmt::format("pass_{}_{}", month, day);
+        level->levelType = 10000;
+        level->month = month;
+        level->level = day;
+        level->aimTipData = std::move(table);
+        app().BeginBuild();
+        waves = Make("GenerateEventManager")->AddComponent<bistro::GenerateEventManager>();
+        waves->SetEnabled(false);
+        app().EndBuild();
+        waves->passLevelData = level;
+        hub->generateEventManager = waves;
+        return level;
     }
 
     // An aim table of the given rows, handed to the counters.
@@ -110,10 +152,14 @@ protected:
     bistro::GameAimTipManager* tips = nullptr;
     bistro::GameTutorialManager* tutorial = nullptr;
     bistro::GameOverManager* over = nullptr;
+    bistro::GenerateEventManager* waves = nullptr;
     engine::SceneObject* box = nullptr;
     engine::Text* current = nullptr;
     engine::Text* total = nullptr;
     engine::Animator* animator = nullptr;
+
+private:
+    bool languageUsed_ = false;
 };
 
 }  // namespace aims_test

@@ -1,10 +1,14 @@
 // The level's aim counters and the progress tips of start aims.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "aims_fixture.h"
 #include "engine/time/time.h"
+#include "level/topbar/topbar_controller.h"
+#include "level/topbar/topbar_model.h"
+#include "level/topbar/topbar_output_data.h"
 #include "levelplay/aims/aim_tips_combo.h"
 #include "levelplay/aims/game_aim_tip_constant.h"
 
@@ -128,6 +132,69 @@ TEST_F(GameAimTipManagerTest, APayingCustomerShowsAProgressTipWithoutText) {
     ASSERT_TRUE(Shown()[0]->text);
     EXPECT_TRUE(Shown()[0]->text->text.empty());
     EXPECT_FLOAT_EQ(Shown()[0]->GetFill(), 0.25f);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstLevelTipTest : public aims_test::AimsFixture {};
+
+TEST_F(FirstLevelTipTest, TheFirstLevelOfTheGameCountsButShowsNoTip) {
+    auto table = std::make_shared<bistro::AimTipData>();
+    table->allAimDataDict.Add(GameAimTipConstant::Customer_Satisfaction_Type,
+                              Start(GameAimTipConstant::Customer_Satisfaction_Type, 3));
+    PlayLevel(1, 1, table);
+    tips->SetAimTipData(table);
+    tips->ShowStartAimTip(GameAimTipConstant::Customer_Satisfaction_Type);
+    tips->ShowStartAimTip(GameAimTipConstant::Customer_Satisfaction_Type);
+    StepSeconds(0.5f);
+    EXPECT_EQ(tips->GetPlayerAimTimes(GameAimTipConstant::Customer_Satisfaction_Type), 2);
+    EXPECT_TRUE(tips->aimObjAnimationList.empty());
+    EXPECT_TRUE(tips->aimObjQueue.empty());
+    EXPECT_FALSE(tips->IsAimFinished(GameAimTipConstant::Customer_Satisfaction_Type));
+    EXPECT_TRUE(tips->IsFinish()) << "the first level counts as all finished";
+}
+
+}  // namespace
+
+namespace {
+
+class FeverTipTest : public aims_test::AimsFixture {
+protected:
+    // A top bar whose state says whether the fever stage runs.
+    bistro::TopbarOutputData* Topbar() {
+        app().BeginBuild();
+        engine::SceneObject* bar = Make("Topbar");
+        auto* model = bar->AddComponent<bistro::TopbarModel>();
+        auto* controller = bar->AddComponent<bistro::TopbarController>();
+        app().EndBuild();
+        controller->model = model;
+        model->outputData = std::make_unique<bistro::TopbarOutputData>();
+        hub->topbarController = controller;
+        return model->Output<bistro::TopbarOutputData>();
+    }
+};
+
+TEST_F(FeverTipTest, TipsCountedDuringTheFeverWaitOnePerAimAndEnterAfterIt) {
+    bistro::TopbarOutputData* state = Topbar();
+    ASSERT_NE(state, nullptr);
+    Table(Start(GameAimTipConstant::Fever_Angle_Type, 5), Start(GameAimTipConstant::Combo_Type, 5));
+    state->isStartFever = true;
+    for (int i = 0; i < 3; ++i) tips->ShowStartAimTip(GameAimTipConstant::Fever_Angle_Type);
+    tips->ShowStartAimTip(GameAimTipConstant::Combo_Type);
+    StepSeconds(2.0f);
+    EXPECT_TRUE(tips->aimObjAnimationList.empty()) << "nothing enters during the fever";
+    ASSERT_EQ(tips->aimObjQueue.size(), 2u) << "one waiting tip per aim";
+    auto* angels = dynamic_cast<AimTipsCombo*>(tips->aimObjQueue.front().get());
+    ASSERT_NE(angels, nullptr);
+    EXPECT_FLOAT_EQ(angels->GetCrtTimes(), 3.0f) << "the waiting tip took the newer counts";
+    state->isStartFever = false;
+    Step();
+    EXPECT_EQ(tips->aimObjAnimationList.size(), 1u);
+    StepSeconds(0.25f);
+    EXPECT_EQ(tips->aimObjAnimationList.size(), 2u);
+    EXPECT_TRUE(tips->aimObjQueue.empty());
 }
 
 }  // namespace

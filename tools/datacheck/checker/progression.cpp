@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/utils/my_string_utils.h"
+#include "levelplay/results/game_over_manager.h"
+#include "shell/save/player_chef_data.h"
+
 namespace bistro::datacheck {
 
 namespace {
@@ -21,28 +25,38 @@ std::set<int> Owned(const std::vector<std::pair<int, int>>& unlocks, int levelCo
     return owned;
 }
 
-}  // namespace
-
-const std::vector<int>& Progression::FirstRunDishes() {
-    static const std::vector<int> dishes = {1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-    return dishes;
+// (level code, record number) of the fixed unlocks of one kind.
+std::vector<std::pair<int, int>> NumberedUnlocks(FixedUnlockKind kind) {
+    std::vector<std::pair<int, int>> list;
+    for (const FixedUnlock& unlock : Fixed_Unlocks)
+        if (unlock.kind == kind) list.emplace_back(unlock.levelCode, MyStringUtils::GetLastNumber(unlock.refId));
+    return list;
 }
 
+}  // namespace
+
+// The game's own lists: the first run's dishes of the chef data and the fixed unlocks of the end
+// of a level, so the checker follows the game when they change.
+const std::vector<int>& Progression::FirstRunDishes() { return PlayerChefData::First_Run_Food_Menu_Ids; }
+
 const std::vector<std::pair<int, int>>& Progression::DishUnlocks() {
-    static const std::vector<std::pair<int, int>> unlocks = {
-        {10104, 4}, {10111, 5}, {10114, 7}, {10201, 6}, {10301, 8}, {10309, 9}};
+    static const std::vector<std::pair<int, int>> unlocks = NumberedUnlocks(FixedUnlockKind::Dish);
     return unlocks;
 }
 
 const std::vector<std::pair<int, int>>& Progression::DeviceUnlocks() {
-    static const std::vector<std::pair<int, int>> unlocks = {
-        {10107, 1}, {10206, 2}, {10212, 3}, {10306, 4}, {10401, 5}};
+    static const std::vector<std::pair<int, int>> unlocks = NumberedUnlocks(FixedUnlockKind::Device);
     return unlocks;
 }
 
 const std::vector<std::pair<int, std::string>>& Progression::ChefUnlocks() {
-    static const std::vector<std::pair<int, std::string>> unlocks = {
-        {10101, "chef_2"}, {10102, "chef_3"}, {10113, "chef_4"}, {20115, "chef_9"}};
+    static const std::vector<std::pair<int, std::string>> unlocks = [] {
+        std::vector<std::pair<int, std::string>> list;
+        for (const FixedUnlock& unlock : Fixed_Unlocks)
+            if (unlock.kind == FixedUnlockKind::Chef || unlock.kind == FixedUnlockKind::FirstChef)
+                list.emplace_back(unlock.levelCode, unlock.refId);
+        return list;
+    }();
     return unlocks;
 }
 
