@@ -216,11 +216,14 @@ int Play(const Flags& flags) {
             if (!pass) return;
             *pending = false;
             pass->SetSelectPassData(flags.levelType, flags.levelMonth, flags.levelDay);
-            if (!pass->GetSelectPassLevelData()) {
+            const bistro::PassLevelDataPtr level = pass->GetSelectPassLevelData();
+            if (!level) {
                 std::fprintf(stderr, "bistro: the level catalogue has no level %d-%d of that kind; staying at the title\n",
                              flags.levelMonth, flags.levelDay);
                 return;
             }
+            // A level started from the command line is opened first, so that its end is saved as a play.
+            if (!pass->IsOpenPassLevel(level->refId)) pass->AddPassLevelRefId(level->refId);
             core->LoadScene(bistro::SceneConstant::Scene_Operation);
         });
     }

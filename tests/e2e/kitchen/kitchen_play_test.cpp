@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "scripted_player.h"
+#include "levelplay/results/double_gold_menu.h"
+#include "levelplay/results/game_over_window.h"
+#include "levelplay/results/lucky_draw.h"
+#include "shell/config/scene_constant.h"
 #include "shell/save/player_chef_data.h"
 
 namespace {
@@ -32,6 +36,47 @@ TEST_F(KitchenPlay, APlainDayIsCookedAndServedByTapsAndDragsUntilClosing) {
     EXPECT_GE(tally.servedByTaps, tally.served / 2);
     EXPECT_EQ(tally.binned, 0);
     EXPECT_EQ(tally.cooked, tally.served) << "every dish cooked was one a customer waited for";
+}
+
+TEST_F(KitchenPlay, ThePlayedDayEndsOnTheResultsWindowWithItsGoldItsDrawsAndTheNextDayOpen) {
+    PlayAndCheckTheBooks(3);
+    const int levelGold = Hub()->topbarController->GetGoldCount();
+    bistro::GameOverManager* over = Hub()->gameOverManager.get();
+    for (int i = 0; i < 600 && !over->GetGameOverWindow(); ++i) Step();
+    bistro::GameOverWindow* window = over->GetGameOverWindow();
+    ASSERT_NE(window, nullptr) << "the results window opened after the closing panel";
+    engine::Ref<bistro::GameOverWindow> ref(window);
+    for (int i = 0; i < 600 && !window->IsOpeningDone(); ++i) Step();
+    EXPECT_EQ(window->GoldDigits(), "+" + std::to_string(levelGold)) << "the window shows the level's gold";
+    EXPECT_GT(window->GetFinishCount(), 0) << "a day served to the last customer finishes aims";
+    // The double-gold offer: the player accepts, watches the ad and is paid the level's gold again.
+    for (int i = 0; i < 600 && !(window->doubleGoldMenu && window->doubleGoldMenu->IsShown()); ++i) Step();
+    ASSERT_TRUE(window->doubleGoldMenu && window->doubleGoldMenu->IsShown()) << "the offer comes up";
+    StepSeconds(bistro::DoubleGoldMenu::Fade_Time + 0.1f);
+    const int goldBeforeAd = Core().GetPlayerMoneyData()->GetGoldCount();
+    auto accept = engine::ui::ScreenPositionOf(window->doubleGoldMenu->btn.get());
+    ASSERT_TRUE(accept.has_value());
+    Tap(*accept);
+    for (int i = 0; i < 60 * 20 && Core().GetPlayerMoneyData()->GetGoldCount() == goldBeforeAd; ++i) Step();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBeforeAd + levelGold) << "the ad pays the gold again";
+    // The owed draws run to their end by themselves.
+    auto drawsDone = [&] {
+        return ref && ref->IsFirstDrawStarted() && ref->luckDrawCount <= 0 &&
+               ref->luckDrawState == bistro::LuckDrawState::NotCan && !ref->draw.IsRunning();
+    };
+    for (int i = 0; i < 60 * 60 && !drawsDone(); ++i) Step();
+    ASSERT_TRUE(drawsDone()) << "the draws ran: count " << window->luckDrawCount << " started " << window->IsFirstDrawStarted() << " offered " << window->IsDoubleGoldOffered() << " state " << static_cast<int>(window->luckDrawState);
+    EXPECT_FALSE(window->draw.openGiftIndex.empty());
+    StepSeconds(1.5f);
+    // Back to the hub by a tap on the window's button, where it shows.
+    engine::SceneObject* back = window->sceneObject()->Find("GameOverMenuBG/OkButton");
+    ASSERT_NE(back, nullptr);
+    auto at = engine::ui::ScreenPositionOf(back);
+    ASSERT_TRUE(at.has_value());
+    Tap(*at);
+    for (int i = 0; i < 240 && app().scenes().ActiveSceneIndex() != bistro::SceneConstant::Scene_Pass; ++i) Step();
+    EXPECT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
+    EXPECT_TRUE(Pass().IsOpenPassLevel("pass_1_4")) << "the next day is open";
 }
 
 TEST_F(KitchenPlay, AWheelDayWithAMissedTurnBinsTheFailedDishAndStillServesEveryone) {
