@@ -55,6 +55,8 @@ namespace L = bistro;
 
 constexpr const char* Common_Pack = "Level/Common";
 constexpr const char* Numbers_Pack = "Level/Numbers";
+// The sorting order of the results window's canvas on the top layer, above every level picture.
+constexpr int Window_Order = 32000;
 
 // The sorting layers of the level, back to front. "Role" holds the walking figures' pictures.
 const std::vector<std::string> Level_Layers = {"Default",
@@ -228,5 +230,15 @@ void BuildLevelScene() {
         unlock->SetName(L::DishesUnlockController::Window_Name);
         hub->dishesUnlockController = unlock->GetComponentInChildren<L::DishesUnlockController>(true);
     }
-    hub->windowTransform = P::Stretched("WindowTransform", canvasObj);
+    // The results window comes at the scale of a world-space window; on this screen canvas its
+    // parent scales it back to one.
+    SceneObject* windows = P::Stretched("WindowTransform", canvasObj);
+    // Drawn over everything of the level, the customers' bubbles included.
+    auto* windowCanvas = windows->AddComponent<engine::Canvas>();
+    windowCanvas->overrideSorting = true;
+    windowCanvas->sortingLayerName = L::LayerConstant::Top_Layer;
+    windowCanvas->sortingOrder = Window_Order;
+    windows->transform().SetLocalScale(
+        {1.0f / L::GameOverManager::Window_Scale, 1.0f / L::GameOverManager::Window_Scale, 1});
+    hub->windowTransform = windows;
 }

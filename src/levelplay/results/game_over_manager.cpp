@@ -220,7 +220,7 @@ void GameOverManager::ShowGameOverWindow() {
     if (!engine::Resources::HasTemplate(Game_Over_Window_Path)) {
         engine::Log::Debug("GameOverManager: the results window {} is not installed", Game_Over_Window_Path);
     } else if (engine::SceneObject* obj = engine::Resources::Current().Instantiate(Game_Over_Window_Path, parent)) {
-        obj->transform().SetLocalScale({0.032f, 0.032f, 1.0f});
+        obj->transform().SetLocalScale({Window_Scale, Window_Scale, 1.0f});
         gameOverWindow = obj->GetComponentInChildren<GameOverWindow>(true);
     }
     if (GameAudioManager* audio = GameAudioManager::instance.get()) audio->PlaySFX(AudioConstant::GameOverFrame);

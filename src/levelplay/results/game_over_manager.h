@@ -58,6 +58,9 @@ inline constexpr std::array<FixedUnlock, 15> Fixed_Unlocks = {{
 class GameOverManager : public engine::Component {
 public:
     static constexpr const char* Game_Over_Window_Path = "prefabs/OperationPrefab/GameOver/GameOverWindow";
+    // The results window is made at this local scale under the level's window parent (canvas
+    // pixels to world units); the level scene's parent undoes it on its screen canvas.
+    static constexpr float Window_Scale = 0.032f;
     static constexpr const char* Gold_Reason = "经营结束_顾客金币";
     static constexpr const char* First_Activity_Level = "activity_1_1";
     static constexpr const char* Activity_Gate_Level = "pass_1_15";

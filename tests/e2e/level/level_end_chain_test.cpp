@@ -8,8 +8,10 @@
 #include <string>
 
 #include "level_fixture.h"
-#include "engine/ui/ui_query.h"
+#include "levelplay/results/double_gold_menu.h"
 #include "levelplay/results/game_over_window.h"
+#include "levelplay/results/lucky_draw.h"
+#include "engine/ui/ui_query.h"
 #include "shell/config/generation_data.h"
 
 namespace {
@@ -58,13 +60,31 @@ TEST_F(LevelEndChainE2E, AThreeCustomerLevelClosesOnTheEndChainWithTheCountsGold
     for (int i = 0; i < 300 && !over->GetGameOverWindow(); ++i) Step();
     ASSERT_NE(over->GetGameOverWindow(), nullptr) << "the results window never opened";
     EXPECT_TRUE(Hub()->IsGameOver());
-    const int goldAtResults = Core().GetPlayerMoneyData()->GetGoldCount();
+    // The double-gold offer comes up over the window first; the player turns it down.
+    bistro::GameOverWindow* window = over->GetGameOverWindow();
+    for (int i = 0; i < 600 && !(window->doubleGoldMenu && window->doubleGoldMenu->IsShown()); ++i) Step();
+    ASSERT_TRUE(window->doubleGoldMenu && window->doubleGoldMenu->IsShown());
+    StepSeconds(bistro::DoubleGoldMenu::Fade_Time + 0.1f);
+    std::optional<engine::Vec2> close = engine::ui::ScreenPositionOf(window->doubleGoldMenu->btn_close.get());
+    ASSERT_TRUE(close.has_value());
+    Tap(*close);
     Step(30);
+    EXPECT_FALSE(window->doubleGoldMenu->IsShown());
+    // The owed draws run; the button comes back after the last.
+    engine::Ref<bistro::GameOverWindow> ref(window);
+    auto drawsDone = [&] {
+        return ref && ref->IsFirstDrawStarted() && ref->luckDrawCount <= 0 &&
+               ref->luckDrawState == bistro::LuckDrawState::NotCan && !ref->draw.IsRunning();
+    };
+    for (int i = 0; i < 60 * 60 && !drawsDone(); ++i) Step();
+    ASSERT_TRUE(drawsDone());
+    StepSeconds(1.5f);
     engine::SceneObject* back = over->GetGameOverWindow()->sceneObject()->Find("GameOverMenuBG/OkButton");
     ASSERT_NE(back, nullptr);
     std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(back);
     ASSERT_TRUE(at.has_value());
     const std::string next = Core().NextPlayLevelID();
+    const int goldAtResults = Core().GetPlayerMoneyData()->GetGoldCount();
     Tap(*at);
     for (int i = 0; i < 120 && app().scenes().ActiveSceneIndex() != bistro::SceneConstant::Scene_Pass; ++i) Step();
     EXPECT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
