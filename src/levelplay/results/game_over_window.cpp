@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/ui/string_table.h"
 #include "framework/utils/common_utils.h"
 #include "framework/utils/my_string_utils.h"
 #include "level/hub/event_center.h"
@@ -83,6 +84,8 @@ void GameOverWindow::After(float seconds, std::function<void()> fn) {
 
 void GameOverWindow::Awake() {
     engine::SceneObject* root = sceneObject();
+    // The window's fixed words (its title, the aims' and the gifts' headings) in the player's language.
+    for (StringTable* label : root->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
     backGroundObj = root->Find("GameOverMenuBG/BackGround");
     adsBtnObj = root->Find("GameOverMenuBG/AdsButton");
     okBtnObj = root->Find("GameOverMenuBG/OkButton");

@@ -89,6 +89,19 @@ TEST_F(ResultsWindowTest, TheGoldShowsAsPlusTheLevelGoldAndEachAimHasALine) {
     }
 }
 
+TEST_F(ResultsWindowTest, TheWindowsHeadingsAreInThePlayersLanguage) {
+    NoOffer();
+    Open();
+    Step();
+    for (const char* heading : {"GameOverMenuBG/Title/Text", "GameOverMenuBG/AimsTitle", "GameOverMenuBG/GiftsTitle"}) {
+        engine::SceneObject* obj = window->sceneObject()->Find(heading);
+        ASSERT_NE(obj, nullptr) << heading;
+        EXPECT_FALSE(obj->GetComponent<engine::Text>()->text.empty()) << heading;
+    }
+    EXPECT_EQ(window->sceneObject()->Find("GameOverMenuBG/Title/Text")->GetComponent<engine::Text>()->text,
+              "Day complete!");
+}
+
 TEST_F(ResultsWindowTest, TheDrawsPayTheirPrizesAndHoldTheBackButtonWhileTheArrowRuns) {
     NoOffer();
     Open();
