@@ -16,7 +16,7 @@
 #include "level/serve/cook_constant.h"
 #include "shell/config/chef_data.h"
 #include "shell/config/game_constant_data.h"
-#include "support/headless_fixture.h"
+#include "kitchen_stage.h"
 
 namespace {
 
@@ -24,45 +24,8 @@ using bistro::ChefRoleButton;
 using bistro::CookConstant;
 using bistro::CookKind;
 
-class ChefTapTest : public bistro_test::HeadlessFixture {
+class ChefTapTest : public bistro_test::KitchenStage {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        RegisterContent();
-        app().BeginBuild();
-        engine::SceneObject* cam = Make("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({8, 28, -10});
-        cam->AddComponent<engine::Camera>();
-        engine::SceneObject* hubObj = Make("EventCenter");
-        hub = hubObj->AddComponent<bistro::EventCenter>();
-        food = hubObj->AddComponent<bistro::GameFoodManager>();
-        hub->gameFoodManager = food;
-        hub->gameConstantData = std::make_shared<bistro::GameConstantData>();
-        chefs = Make("GameChefManager")->AddComponent<bistro::GameChefManager>();
-        hub->gameChefManager = chefs;
-        app().EndBuild();
-        Step();
-    }
-
-    void AddDish(int position, int foodId, float cd, CookKind kind, int wheelPercent = 0) {
-        auto way = std::make_shared<bistro::CookWayData>();
-        way->CD = cd;
-        way->cookKind = kind;
-        auto dish = std::make_shared<bistro::ChefCookPosition>();
-        dish->position = position;
-        dish->foodId = foodId;
-        dish->gold = 10;
-        dish->cookWayData = way;
-        dish->CD = cd;
-        food->allCookPositionDict.emplace_back(position, dish);
-        food->allChefCookPositionDict[position] = dish;
-        if (kind == CookKind::Wheel) {
-            const auto range = bistro::GameFoodManager::CalWheelRange(wheelPercent);
-            food->foodId2WheelProbability[foodId] = bistro::WheelProbability{wheelPercent, range[0], range[1]};
-        }
-    }
-
     // The chef of the template, placed on the row, usable after its 3-second appearance wait.
     ChefRoleButton* MakeChef() {
         chefs->chefListTransform = Make("ChefList");
@@ -76,25 +39,16 @@ protected:
         return chef;
     }
 
-    engine::Vec2 ScreenOf(const engine::SceneObject* obj) {
-        std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(obj);
-        EXPECT_TRUE(at.has_value()) << obj->name() << " is not on the screen";
-        return at.value_or(engine::Vec2{});
-    }
-
     engine::SceneObject* DishButton(ChefRoleButton* chef, int index) {
         engine::SceneObject* list = chef->foodMenuPanel->Find("FoodList");
         return list && index < list->childCount() ? list->GetChild(index)->Find("Button") : nullptr;
     }
 
-    bistro::EventCenter* hub = nullptr;
-    bistro::GameFoodManager* food = nullptr;
-    bistro::GameChefManager* chefs = nullptr;
 };
 
 TEST_F(ChefTapTest, TappingTheChefAndThenADishCooksThatDish) {
-    AddDish(1, 5, 1, CookKind::Common);
-    AddDish(2, 6, 2, CookKind::Common);
+    AddDish(1, 5, 1);
+    AddDish(2, 6, 2);
     ChefRoleButton* chef = MakeChef();
     ASSERT_EQ(chef->foodMenuPanel->Find("FoodList")->childCount(), 2);
 
@@ -117,7 +71,7 @@ TEST_F(ChefTapTest, TappingTheChefAndThenADishCooksThatDish) {
 }
 
 TEST_F(ChefTapTest, ADishButtonIsShadedWhilePressed) {
-    AddDish(1, 5, 1, CookKind::Common);
+    AddDish(1, 5, 1);
     ChefRoleButton* chef = MakeChef();
     Tap(ScreenOf(chef->button.get()));
     ASSERT_TRUE(chef->IsMenuShown());
@@ -137,7 +91,7 @@ TEST_F(ChefTapTest, ADishButtonIsShadedWhilePressed) {
 }
 
 TEST_F(ChefTapTest, TappingTheTurningWheelInItsZoneGivesTheDish) {
-    AddDish(1, 7, 3, CookKind::Wheel, 20);
+    AddDish(1, 7, 3, nullptr, CookKind::Wheel, 20);
     ChefRoleButton* chef = MakeChef();
     Tap(ScreenOf(chef->button.get()));
     Tap(ScreenOf(DishButton(chef, 0)));
@@ -151,7 +105,7 @@ TEST_F(ChefTapTest, TappingTheTurningWheelInItsZoneGivesTheDish) {
 }
 
 TEST_F(ChefTapTest, AFourDishMenuUsesTheWideFrame) {
-    for (int k = 1; k <= 4; ++k) AddDish(k, k, 1, CookKind::Common);
+    for (int k = 1; k <= 4; ++k) AddDish(k, k, 1);
     chefs->InitFoodMenuArrowPostion();
     ChefRoleButton* chef = MakeChef();
     engine::SceneObject* bg = chef->foodMenuPanel->Find("InfoBG");

@@ -27,7 +27,7 @@
 #include "shell/config/chef_data.h"
 #include "shell/config/food_menu_data.h"
 #include "shell/config/game_constant_data.h"
-#include "support/headless_fixture.h"
+#include "kitchen_stage.h"
 
 namespace {
 
@@ -35,44 +35,8 @@ using bistro::ChefConstant;
 using bistro::ChefRoleButton;
 using bistro::CookKind;
 
-class ChefTemplateTest : public bistro_test::HeadlessFixture {
+class ChefTemplateTest : public bistro_test::KitchenStage {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        RegisterContent();
-        app().BeginBuild();
-        engine::SceneObject* cam = Make("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({8, 28, -10});
-        cam->AddComponent<engine::Camera>();
-        engine::SceneObject* hubObj = Make("EventCenter");
-        hub = hubObj->AddComponent<bistro::EventCenter>();
-        food = hubObj->AddComponent<bistro::GameFoodManager>();
-        hub->gameFoodManager = food;
-        hub->gameConstantData = std::make_shared<bistro::GameConstantData>();
-        chefs = Make("GameChefManager")->AddComponent<bistro::GameChefManager>();
-        hub->gameChefManager = chefs;
-        app().EndBuild();
-        Step();
-    }
-
-    bistro::ChefCookPositionPtr AddDish(int position, int foodId, float cd, bistro::FoodMenuInfoPtr info = nullptr,
-                                        CookKind kind = CookKind::Common) {
-        auto way = std::make_shared<bistro::CookWayData>();
-        way->CD = cd;
-        way->cookKind = kind;
-        auto dish = std::make_shared<bistro::ChefCookPosition>();
-        dish->position = position;
-        dish->foodId = foodId;
-        dish->gold = 10;
-        dish->cookWayData = way;
-        dish->foodMenuInfo = std::move(info);
-        dish->CD = cd;
-        food->allCookPositionDict.emplace_back(position, dish);
-        food->allChefCookPositionDict[position] = dish;
-        return dish;
-    }
-
     // A dish that needs ingredient 2.
     bistro::FoodMenuInfoPtr IngredientDish() {
         auto field = std::make_shared<bistro::FoodFieldData>();
@@ -101,12 +65,6 @@ protected:
         return chef;
     }
 
-    engine::Vec2 ScreenOf(const engine::SceneObject* obj) {
-        std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(obj);
-        EXPECT_TRUE(at.has_value()) << obj->name() << " is not on the screen";
-        return at.value_or(engine::Vec2{});
-    }
-
     static engine::SkeletonAnimation* SkeletonOf(engine::SceneObject* obj) {
         return obj ? obj->GetComponent<engine::SkeletonAnimation>() : nullptr;
     }
@@ -117,9 +75,6 @@ protected:
         return SkeletonOf(Tip(chef)->Find("DeviceAnimation"))->CurrentAnimationName(0);
     }
 
-    bistro::EventCenter* hub = nullptr;
-    bistro::GameFoodManager* food = nullptr;
-    bistro::GameChefManager* chefs = nullptr;
 };
 
 struct StateCase {
