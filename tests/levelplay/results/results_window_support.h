@@ -35,6 +35,7 @@
 #include "shell/save/player_collect_item_data.h"
 #include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
+#include "played_level_hub.h"
 #include "support/headless_fixture.h"
 
 namespace results_test {
@@ -74,21 +75,14 @@ protected:
         level = pass.GetSelectPassLevelData();
         ASSERT_NE(level, nullptr);
         app().BeginBuild();
-        hub = Make("EventCenter")->AddComponent<bistro::EventCenter>();
-        tips = Make("GameAimTipManager")->AddComponent<bistro::GameAimTipManager>();
-        over = Make("GameOverManager")->AddComponent<bistro::GameOverManager>();
-        engine::SceneObject* bar = Make("Topbar");
-        auto* model = bar->AddComponent<bistro::TopbarModel>();
-        auto* topbar = bar->AddComponent<bistro::TopbarController>();
-        topbar->model = model;
-        hub->gameAimTipManager = tips;
-        hub->gameOverManager = over;
-        hub->topbarController = topbar;
+        PlayedLevelHub played;
+        played.Make();
+        hub = played.hub;
+        tips = played.tips;
+        over = played.over;
         app().EndBuild();
         Step();
-        tips->SetAimTipData(level->aimTipData);
-        if (gold > 0) topbar->HandleMessage(bistro::TopbarMessage::GetGold, std::to_string(gold));
-        ASSERT_EQ(topbar->GetGoldCount(), gold);
+        played.Count(*level, gold);
         // The save has paid the level's gold before the window opens.
         goldBefore = Gold();
         if (beforeWindow) beforeWindow();

@@ -33,6 +33,7 @@
 #include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
 #include "shell/save/player_red_point_data.h"
+#include "played_level_hub.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -123,22 +124,14 @@ protected:
         level = Pass().GetSelectPassLevelData();
         ASSERT_NE(level, nullptr) << refId;
         app().BeginBuild();
-        engine::SceneObject* root = Make("EventCenter");
-        hub = root->AddComponent<bistro::EventCenter>();
-        tips = Make("GameAimTipManager")->AddComponent<bistro::GameAimTipManager>();
-        over = Make("GameOverManager")->AddComponent<GameOverManager>();
-        engine::SceneObject* bar = Make("Topbar");
-        auto* model = bar->AddComponent<bistro::TopbarModel>();
-        auto* topbar = bar->AddComponent<bistro::TopbarController>();
-        topbar->model = model;
-        hub->gameAimTipManager = tips;
-        hub->gameOverManager = over;
-        hub->topbarController = topbar;
+        results_test::PlayedLevelHub played;
+        played.Make();
+        hub = played.hub;
+        tips = played.tips;
+        over = played.over;
         app().EndBuild();
         Step();
-        tips->SetAimTipData(level->aimTipData);
-        if (gold > 0) topbar->HandleMessage(bistro::TopbarMessage::GetGold, std::to_string(gold));
-        ASSERT_EQ(topbar->GetGoldCount(), gold);
+        played.Count(*level, gold);
     }
 
     // Every start aim of the level reached.
