@@ -424,13 +424,25 @@ TEST_F(SaveStepsTest, AfterLeavingTheLevelAClosingStillUnderWaySavesNothingAndOp
     PlayLevel(2);
     ReachStartAims();
     const int gold = Money().GetGoldCount();
-    over->EndPass();
-    // The closing's own timers may still fire in the frame the back button was pressed.
-    over->SaveEndPassData();
-    over->ShowGameOver();
-    EXPECT_FALSE(over->IsSaved());
-    EXPECT_FALSE(over->IsGameOver());
-    EXPECT_EQ(over->GetGameOverWindow(), nullptr);
+    // The back button and the closing's own timers in one frame: the hub scene comes after it, so
+    // what the manager did is read inside that frame.
+    bool done = false, saved = true, gameOver = true, window = true;
+    const int hook = app().AddPhaseHook(engine::FramePhase::EndOfFrame, [&, manager = engine::Ref<GameOverManager>(over)] {
+        if (done || !manager) return;
+        done = true;
+        manager->EndPass();
+        manager->SaveEndPassData();
+        manager->ShowGameOver();
+        saved = manager->IsSaved();
+        gameOver = manager->IsGameOver();
+        window = manager->GetGameOverWindow() != nullptr;
+    });
+    Step();
+    app().RemovePhaseHook(hook);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(gameOver);
+    EXPECT_FALSE(window);
     EXPECT_EQ(Money().GetGoldCount(), gold);
     EXPECT_EQ(Pass().GetPlayerPassInfo(refId)->times, 0);
     EXPECT_EQ(Pass().GetPlayerPassInfo(refId)->GetFinishAimTypeCount(), 0);
