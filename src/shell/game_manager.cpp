@@ -15,6 +15,7 @@
 #include "framework/ui/language_api.h"
 #include "framework/utils/common_utils.h"
 #include "platform/ads/ad_mgr.h"
+#include "platform/billing/android_sdk_mgr.h"
 #include "platform/sdk_manager/base_message.h"
 #include "platform/sdk_manager/sdk_hooks.h"
 #include "platform/sdk_manager/sdk_message_kind.h"
@@ -215,6 +216,7 @@ SDKHooks GameManager::MakeSDKHooks() {
     hooks.hideLoading = [] {
         if (Loading* overlay = Loading::GetInstance()) overlay->HideLoading();
     };
+    hooks.billing = AndroidSDKMgr::BillingHooks();
     return hooks;
 }
 
