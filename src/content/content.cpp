@@ -24,6 +24,10 @@ void RegisterContent() {
         bistro::RegisterLevelChefTemplates();
         bistro::RegisterLevelDishTemplates();
         bistro::RegisterLevelServeTemplates();
+        bistro::RegisterHubTemplates();
+        bistro::RegisterHubNoticeTemplates();
+        bistro::RegisterHubReadyMenuTemplates();
+        bistro::RegisterHubLevelMenuTemplates();
         return true;
     }();
     (void)templates;

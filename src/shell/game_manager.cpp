@@ -14,6 +14,7 @@
 #include "framework/ui/common_interface.h"
 #include "framework/ui/language_api.h"
 #include "framework/utils/common_utils.h"
+#include "menus/hub/pass_center.h"
 #include "platform/ads/ad_mgr.h"
 #include "platform/billing/android_sdk_mgr.h"
 #include "platform/sdk_manager/base_message.h"
@@ -236,6 +237,7 @@ void GameManager::WirePlayerDataHooks() {
         if (PlayerCollectItemData* collection = core ? core->GetPlayerCollectItemData() : nullptr)
             collection->ReachOnceAchievement(refId);
     };
+    PlayerSuiteData::checkPuddingSkinAchieve = [] { PassCenter::CheckPuddingSkinAchieve(); };
 }
 
 void GameManager::ReceveMsg(int key, const engine::BusMessage& /*message*/) {

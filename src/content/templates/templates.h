@@ -27,4 +27,12 @@ void RegisterLevelDishTemplates();
 void RegisterLevelChefTemplates();
 // The bin, the drop targets' hint and the combo word of serving.
 void RegisterLevelServeTemplates();
+// The hub's room, sun light, top bar and bottom bar.
+void RegisterHubTemplates();
+// The ready menu with its level card, aim rows and flying heart.
+void RegisterHubReadyMenuTemplates();
+// The hub's unlock and reward notice and the badge dot.
+void RegisterHubNoticeTemplates();
+// The hub's level menu: month pages of level cells, tabs, arrows and the star gate.
+void RegisterHubLevelMenuTemplates();
 }  // namespace bistro

@@ -18,6 +18,7 @@
 #include "level/hub/event_center.h"
 #include "level/hub/level_links.h"
 #include "level/pause/game_time_manager.h"
+#include "menus/ready/ready_menu_window.h"
 #include "shell/config/generation_data.h"
 #include "shell/config/pass_level_data.h"
 #include "shell/game_manager.h"
@@ -72,31 +73,11 @@ bool AimReached(const CommonAimData& aim) {
     return aim.isDebugFinish;
 }
 
-// The language tables write the number of an aim as "{0}".
-std::string FillNumber(std::string text, int number) {
-    const std::string shown = std::to_string(number);
-    for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + shown.size()))
-        text.replace(at, 3, shown);
-    return text;
-}
-
 }  // namespace
 
-std::string PauseWindow::AimText(const CommonAimData& aim) {
-    const std::string text = CommonUtils::GetStr(LocalString::TryGet(fmt::format("AimType_{}", aim.aimType)));
-    // Aims up to 20 count towards a number; the others read as they stand.
-    if (aim.aimType > 20) return text;
-    int number = 0;
-    if (auto* start = dynamic_cast<const StartAimData*>(&aim)) number = start->number;
-    return FillNumber(text, number);
-}
+std::string PauseWindow::AimText(const CommonAimData& aim) { return ReadyMenuWindow::GetAimText(aim.aimType, aim); }
 
-std::string PauseWindow::ChallengeAimText(const CommonAimData& aim) {
-    const std::string text = CommonUtils::GetStr(LocalString::TryGet(fmt::format("Challenge_Aim_{}", aim.aimType)));
-    if (auto* counter = dynamic_cast<const CounterChallengeAimData*>(&aim)) return FillNumber(text, counter->number);
-    if (auto* timer = dynamic_cast<const TimerChallengeAimData*>(&aim)) return FillNumber(text, timer->time);
-    return text;
-}
+std::string PauseWindow::ChallengeAimText(const CommonAimData& aim) { return ReadyMenuWindow::GetChallengeAimText(aim); }
 
 void PauseWindow::InitData(GameTimeManager* manager) {
     if (initialized_) return;

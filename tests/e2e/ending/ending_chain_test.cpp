@@ -175,6 +175,7 @@ TEST_F(EndingE2E, LeavingByThePauseWindowsBackButtonSavesNothing) {
     TapObject(pause->sceneObject()->Find("Back/Button"));
     for (int i = 0; i < 240 && app().scenes().ActiveSceneIndex() != bistro::SceneConstant::Scene_Pass; ++i) Step();
     ASSERT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
+    EXPECT_EQ(Core().NextPlayLevelID(), kLevel) << "the hub is told to reopen this level's month";
     Step(600);
 
     EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBefore) << "no gold";
@@ -185,7 +186,7 @@ TEST_F(EndingE2E, LeavingByThePauseWindowsBackButtonSavesNothing) {
     EXPECT_EQ(info->GetFinishAimTypeCount(), 0) << "no stars";
     EXPECT_FALSE(Pass().IsOpenPassLevel("pass_1_4")) << "no next level";
     EXPECT_EQ(Core().GetFailureCount(), failuresBefore);
-    EXPECT_EQ(Core().NextPlayLevelID(), kLevel) << "the hub reopens this level's month";
+    EXPECT_TRUE(Core().NextPlayLevelID().empty()) << "the hub reopened the level map and emptied the field";
 }
 
 }  // namespace
