@@ -55,8 +55,6 @@ namespace L = bistro;
 
 constexpr const char* Common_Pack = "Level/Common";
 constexpr const char* Numbers_Pack = "Level/Numbers";
-// The sorting order of the results window's canvas on the top layer, above every level picture.
-constexpr int Window_Order = 32000;
 
 // The sorting layers of the level, back to front. "Role" holds the walking figures' pictures.
 const std::vector<std::string> Level_Layers = {"Default",
@@ -237,7 +235,7 @@ void BuildLevelScene() {
     auto* windowCanvas = windows->AddComponent<engine::Canvas>();
     windowCanvas->overrideSorting = true;
     windowCanvas->sortingLayerName = L::LayerConstant::Top_Layer;
-    windowCanvas->sortingOrder = Window_Order;
+    windowCanvas->sortingOrder = L::LayerConstant::Window_Order;
     windows->transform().SetLocalScale(
         {1.0f / L::GameOverManager::Window_Scale, 1.0f / L::GameOverManager::Window_Scale, 1});
     hub->windowTransform = windows;

@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/base/template_path_constant.h"
@@ -140,6 +141,11 @@ SceneObject* BuildItemSelect(SceneObject* parent) {
 // item's burst and glowing rays, its big picture, and one of two tips panels.
 SceneObject* BuildGetItemWindow(SceneObject* parent) {
     SceneObject* root = P::Stretched("GetItemWindow", parent);
+    // A floor item or a results prize: above the level and above the results window.
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = LayerConstant::Top_Layer;
+    canvas->sortingOrder = LayerConstant::Get_Item_Window_Order;
     SceneObject* content = P::Stretched("Content", root);
     P::Flat(content, {0.05f, 0.03f, 0.1f, 0.72f}, true);
     auto* close = content->AddComponent<engine::Button>();

@@ -105,8 +105,12 @@ void ChefRoleButton::InitData(int chefId, PlayerChefInfoPtr chef) {
     if (engine::SceneObject* leaf = leafEffectObj.get()) leaf->SetActive(false);
     bool firstLevel = false;
     if (hub && hub->generateEventManager) firstLevel = hub->generateEventManager->IsFirstPassLevel();
-    // The first level's chef waits for the tutorial to bring it in.
-    if (!firstLevel) delayInit_ = engine::DelayedCall(this, 3.0f, [this] { SetupCanUse(); }, true);
+    // The first level's chef waits for its tutorial to bring it in, when that tutorial can run;
+    // with tutorials switched off or its steps not installed it comes in as on any other day.
+    const GameTutorialManager* tutorial = hub ? hub->gameTutorialManager.get() : nullptr;
+    const bool tutorialBringsChef =
+        firstLevel && tutorial && tutorial->CanRunTutorial(TutorialType::FirstLevel, TutorialConstant::TUTORIAL_WLECOME);
+    if (!tutorialBringsChef) delayInit_ = engine::DelayedCall(this, 3.0f, [this] { SetupCanUse(); }, true);
     InitSkillRoleAnimator();
     InitFoodMenuButtonArray();
 }

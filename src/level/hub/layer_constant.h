@@ -12,6 +12,10 @@ struct LayerConstant {
     static constexpr const char* Fever_Layer = "Fever";
     static constexpr const char* Top_Layer = "Top";
     static constexpr int Order_In_layer_3 = 3;
+    // Screen windows drawn over every level picture, on the top layer: the results window's
+    // parent, and above it the get-item window, which also shows the results' prizes.
+    static constexpr int Window_Order = 32000;
+    static constexpr int Get_Item_Window_Order = 32100;
 };
 
 }  // namespace bistro

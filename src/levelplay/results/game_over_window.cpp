@@ -180,9 +180,13 @@ void GameOverWindow::Start() {
         if (!skeleton->SetSkin(skin)) engine::Log::Debug("GameOverWindow: the background has no skin {}", skin);
     }
 
+    // The two buttons sort 21 above the window; a window parent that sorts on its own (the level's
+    // screen windows) lifts them with it, or they would sit under the window's own dim.
+    const engine::Canvas* parentCanvas = engine::Canvas::NearestEnabled(sceneObject()->parent());
+    const int base = parentCanvas && parentCanvas->overrideSorting ? parentCanvas->sortingOrder : 0;
     for (engine::SceneObject* button : {okBtnObj.get(), adsBtnObj.get()}) {
         auto* canvas = button ? button->GetComponent<engine::Canvas>() : nullptr;
-        if (canvas) CommonUtils::SetupSorting(canvas, "Top", 21);
+        if (canvas) CommonUtils::SetupSorting(canvas, "Top", base + Button_Sorting_Order);
     }
 
     engine::Ref<GameOverWindow> self(this);

@@ -44,6 +44,8 @@ public:
     static constexpr float Double_Gold_Check_Delay = 1.0f;
     static constexpr float Ad_Reward_Delay = 1.0f;
     static constexpr float Closed_Ad_Wait = 0.5f;
+    // The sorting order of the back and ad buttons over the window.
+    static constexpr int Button_Sorting_Order = 21;
     static constexpr float Prize_Delay = 0.5f;
     static constexpr float Next_Draw_Delay = 1.5f;
     static constexpr float Buttons_Delay = 0.52f;

@@ -57,6 +57,8 @@ public:
     bool IsTutorialType(int type) const { return tutorialType == type; }
     // A condition method for that step exists on the engine's object.
     bool HasTutorialScript(int type, int id) const;
+    // Tutorials are on and that step has its script: a trigger for it would run.
+    bool CanRunTutorial(int type, int id) const { return tutorialSwitch && HasTutorialScript(type, id); }
     // The method names of a step: "TutorialCondition2_5", "Tutorial2_5".
     static std::string ConditionMethodName(int type, int id);
     static std::string ShowMethodName(int type, int id);

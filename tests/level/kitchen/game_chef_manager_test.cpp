@@ -75,14 +75,38 @@ protected:
     static bool Shown(const engine::Ref<engine::SceneObject>& obj) { return obj && obj->activeInHierarchy(); }
 };
 
-TEST_F(ChefRowTest, TheFirstLevelHasOneChefThatWaitsForTheTutorial) {
+// The first level's chef waits for its tutorial to bring it in when that tutorial can run (its
+// steps installed, tutorials on); otherwise it comes in after three seconds like any other day's.
+struct FirstLevelChefCase {
+    bool stepsInstalled;
+    bool tutorialsOn;
+    bool waitsForTutorial;
+};
+
+class FirstLevelChef : public ChefRowTest, public ::testing::WithParamInterface<FirstLevelChefCase> {};
+
+TEST_P(FirstLevelChef, HasOneChefThatWaitsForTheTutorialOnlyWhenItRuns) {
+    const FirstLevelChefCase c = GetParam();
+    // The level's tutorial manager gets its welcome step (or not) before the level is built.
+    const int token = app().scenes().AddSceneLoadedListener([c](int index) {
+        if (index != bistro::SceneConstant::Scene_Operation) return;
+        bistro::GameTutorialManager* tutorial = engine::FindFirst<bistro::GameTutorialManager>();
+        if (!tutorial) return;
+        tutorial->tutorialSwitch = c.tutorialsOn;
+        if (c.stepsInstalled)
+            tutorial->sceneObject()->AddComponent<engine::Component>()->Publish(
+                bistro::GameTutorialManager::ConditionMethodName(bistro::TutorialType::FirstLevel,
+                                                                 bistro::TutorialConstant::TUTORIAL_WLECOME),
+                [] {});
+    });
     PlayLevel(1, 1, 3);
+    app().scenes().RemoveSceneLoadedListener(token);
     EXPECT_EQ(Row()->allChefButtonDict.size(), 1u);
     ChefRoleButton* chef = Chef(0);
     ASSERT_NE(chef, nullptr);
     StepSeconds(4);
-    EXPECT_FALSE(chef->isCanUseChef) << "no appearance wait on the first level";
-    EXPECT_FALSE(Shown(chef->animatorObj));
+    EXPECT_EQ(chef->isCanUseChef, !c.waitsForTutorial);
+    EXPECT_EQ(Shown(chef->animatorObj), !c.waitsForTutorial);
 
     chef->SetupCanUse();  // as the tutorial does
     EXPECT_TRUE(chef->isCanUseChef);
@@ -93,6 +117,10 @@ TEST_F(ChefRowTest, TheFirstLevelHasOneChefThatWaitsForTheTutorial) {
     EXPECT_EQ(Row()->GetAllChefWheelSuccessProbability(), 5);
     EXPECT_EQ(Row()->GetAllChefReduceFoodMaterialCD(), 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstLevelChef,
+                         ::testing::Values(FirstLevelChefCase{true, true, true}, FirstLevelChefCase{false, true, false},
+                                           FirstLevelChefCase{true, false, false}));
 
 TEST_F(ChefRowTest, OtherLevelsBringEveryWorkingChefUpAfterThreeSeconds) {
     PlayLevel(1, 3, 3);
