@@ -4,6 +4,7 @@
 #include "engine/core/backend.h"
 #include "engine/resources/resources.h"
 #include "hub_fixture.h"
+#include "support/screen_taps.h"
 #include "menus/hub/level_menu_controller.h"
 #include "shell/save/player_pass_data.h"
 
@@ -24,24 +25,8 @@ protected:
         }
         return app().scenes().FindActive(path);
     }
-    bool OnScreen(engine::Vec2 at) {
-        const engine::Vec2 size = app().backend().ScreenSize();
-        return at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
-    }
-    // The first object of that name under root that a tap at its place would reach.
     engine::SceneObject* Reachable(engine::SceneObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        std::vector<engine::SceneObject*> stack{root};
-        while (!stack.empty()) {
-            engine::SceneObject* obj = stack.back();
-            stack.pop_back();
-            if (obj->name() == name && obj->activeInHierarchy())
-                if (std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(obj); at && OnScreen(*at))
-                    if (engine::SceneObject* hit = engine::ui::ObjectAt(*at); hit && (hit == obj || hit->IsChildOf(obj)))
-                        return obj;
-            for (int i = 0; i < obj->childCount(); ++i) stack.push_back(obj->GetChild(i));
-        }
-        return nullptr;
+        return bistro_test::Reachable(app(), root, name);
     }
     void TapAt(const engine::SceneObject* obj) {
         ASSERT_NE(obj, nullptr);
@@ -52,8 +37,7 @@ protected:
 };
 
 TEST_F(HubEntry, FromTheWelcomeTapTheHubsPlayButtonOpensTheLevelMap) {
-    if (!engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath))
-        GTEST_SKIP() << "the level menu's template is not in this build";
+    ASSERT_TRUE(engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath)) << "the level menu's template is registered";
     TapAt(WaitFor("Canvas/WelcomeView/Button"));
     for (int i = 0; i < 120 && app().scenes().ActiveSceneIndex() != bistro::SceneConstant::Scene_Pass; ++i) Step();
     ASSERT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
@@ -68,9 +52,8 @@ TEST_F(HubEntry, FromTheWelcomeTapTheHubsPlayButtonOpensTheLevelMap) {
 }
 
 TEST_F(HubEntry, FromTheHubThroughTheLevelMapAndTheReadyMenuIntoTheFirstLevel) {
-    if (!engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath) ||
-        !engine::Resources::HasTemplate("prefabs/Pass/ReadyMenu/ReadyMenu"))
-        GTEST_SKIP() << "the level menu or the ready menu is not in this build";
+    ASSERT_TRUE(engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath) && engine::Resources::HasTemplate("prefabs/Pass/ReadyMenu/ReadyMenu"))
+        << "the level menu and the ready menu are registered";
     TapAt(WaitFor("Canvas/WelcomeView/Button"));
     for (int i = 0; i < 120 && app().scenes().ActiveSceneIndex() != bistro::SceneConstant::Scene_Pass; ++i) Step();
     ASSERT_EQ(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);

@@ -454,8 +454,7 @@ TEST_F(HubNavigation, WithoutALevelJustPlayedTheHubOpensNoMenu) {
 }
 
 TEST_F(HubNavigation, ComingBackOpensTheRealLevelMenuAtTheLevelsMonth) {
-    if (!engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath))
-        GTEST_SKIP() << "the level menu's template is not in this build";
+    ASSERT_TRUE(engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath)) << "the level menu's template is registered";
     Pass().AddPassLevelRefId("pass_2_1");
     Core().nextPlayLevelID = "pass_2_1";
     EnterHub();
@@ -470,8 +469,7 @@ TEST_F(HubNavigation, ComingBackOpensTheRealLevelMenuAtTheLevelsMonth) {
 }
 
 TEST_F(HubNavigation, TappingStartOpensTheRealLevelMenuAndTappingItAgainClosesIt) {
-    if (!engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath))
-        GTEST_SKIP() << "the level menu's template is not in this build";
+    ASSERT_TRUE(engine::Resources::HasTemplate(bistro::LevelMenuController::TemplatePath)) << "the level menu's template is registered";
     EnterHub();
     bistro::LevelMenuController* menu = Center()->levelMenuController.get();
     ASSERT_NE(menu, nullptr);
