@@ -227,7 +227,8 @@ SceneObject* BuildReadyMenu(SceneObject* parent) {
     item->AddComponent<engine::Button>();
     Art("Icon", item, {130, 130}, {0, 15}, "PatienceIcon");
     Art("Tick", item, {70, 70}, {70, 70}, "Tick")->SetActive(false);
-    Word("TextImage", item, {220, 50}, {0, -120}, "ReadyMenu_ItemWord");
+    // Its word stands above it: below, it would run into the hub's bottom bar.
+    Word("TextImage", item, {220, 50}, {0, 125}, "ReadyMenu_ItemWord");
 
     BuildPatienceView(windowObj);
 

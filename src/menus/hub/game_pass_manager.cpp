@@ -265,6 +265,23 @@ void GamePassManager::OnButtonUp(engine::SceneObject* button) {
         SetPressedLook(button, false);
         return;
     }
+    ReleaseButton(name, button);
+}
+
+void GamePassManager::ShowWindow(const std::string& name) {
+    isButtonExit = false;
+    if (engine::SceneObject* button = BottomButton(name)) {
+        OnButtonUp(button);
+        return;
+    }
+    // A name without a button in the bar: handled as a release of that name (locks, closes the
+    // preview, unlocks again).
+    engine::Log::Debug("GamePassManager::ShowWindow: no bottom button {}", name);
+    ReleaseButton(name, nullptr);
+}
+
+// Steps 2 to 5 of a release (button may be absent for a name without a button).
+void GamePassManager::ReleaseButton(const std::string& name, engine::SceneObject* button) {
     // 2. An open top-bar menu closes first; this button's screen opens when it has hidden.
     if (TopMenu open = OpenMenu(); open != TopMenuCount) {
         OnClickMenu(open, false);
@@ -282,6 +299,11 @@ void GamePassManager::OnButtonUp(engine::SceneObject* button) {
     // 4. Pressing the selected button again only closes its preview.
     if (!name.empty() && name == preSelectedName) {
         preSelectedName.clear();
+        // A name with no preview has nothing to report back: unlock at once.
+        if (name != Button_Start && name != Button_Upgrade) {
+            EnabledAllButton();
+            EnabledOrDisabledTopbar(true);
+        }
         return;
     }
     // 5. This button becomes the selected one and its screen opens.
@@ -301,33 +323,6 @@ void GamePassManager::OnButtonUp(engine::SceneObject* button) {
         EnabledAllButton();
         EnabledOrDisabledTopbar(true);
     }
-}
-
-void GamePassManager::ShowWindow(const std::string& name) {
-    isButtonExit = false;
-    engine::SceneObject* button = BottomButton(name);
-    if (button) {
-        OnButtonUp(button);
-        return;
-    }
-    // A name without a button in the bar: handled as a release of that name (locks, closes the
-    // preview, unlocks again).
-    engine::Log::Debug("GamePassManager::ShowWindow: no bottom button {}", name);
-    if (TopMenu open = OpenMenu(); open != TopMenuCount) {
-        OnClickMenu(open, false);
-        MenuNextView(open) = name;
-        return;
-    }
-    DisabledAllButton();
-    EnabledOrDisabledTopbar(false);
-    PlaySound(AudioConstant::UIEnter.c_str());
-    CancelWaitingMenus();
-    HidePreviewOf(preSelectedName);
-    SetPressedLook(BottomButton(preSelectedName), false);
-    touchedButtonName = name;
-    preSelectedName = name;
-    EnabledAllButton();
-    EnabledOrDisabledTopbar(true);
 }
 
 // ---- Top-bar menus ----

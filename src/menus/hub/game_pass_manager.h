@@ -175,6 +175,7 @@ protected:
 
 private:
     void OnClickMenu(TopMenu menu, bool playAudio);
+    void ReleaseButton(const std::string& name, engine::SceneObject* button);
     // Clears every waiting flag (their buttons back to normal); true when one was set.
     bool CancelWaitingMenus();
     void ReportMenuHidden(TopMenu menu);

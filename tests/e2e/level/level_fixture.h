@@ -33,28 +33,14 @@
 #include "shell/game_manager.h"
 #include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
-#include "support/headless_fixture.h"
+#include "support/started_game_fixture.h"
 
 namespace level_e2e {
 
-class LevelFixture : public bistro_test::HeadlessFixture {
+class LevelFixture : public bistro_test::StartedGameFixture {
 protected:
     // The price the driver serves every dish at.
     static constexpr int kDishGold = 7;
-
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        RegisterContent();
-        app().scenes().LoadScene(bistro::SceneConstant::Scene_Main);
-        for (int i = 0; i < 600 && !(bistro::GameManager::instance && Core().GetPlayerPassData()); ++i) Step();
-        ASSERT_TRUE(bistro::GameManager::instance) << "the title scene made no core";
-        ASSERT_NE(Core().GetPlayerPassData(), nullptr) << "the player data was never loaded";
-    }
-
-    void TearDown() override {
-        if (loadedToken_ >= 0) app().scenes().RemoveSceneLoadedListener(loadedToken_);
-        HeadlessFixture::TearDown();
-    }
 
     // The chosen level's record with its rule replaced: wave 1 of two customers, wave 2 of one,
     // the second no earlier than 3 s after the first, in listed order.
@@ -78,8 +64,6 @@ protected:
         return level;
     }
 
-    bistro::GameManager& Core() { return *bistro::GameManager::instance; }
-    bistro::PlayerPassData& Pass() { return *Core().GetPlayerPassData(); }
     bistro::EventCenter* Hub() { return bistro::EventCenter::instance.get(); }
 
     // Opens the level (basic month 1, that day), chooses it and enters the level scene through
@@ -90,8 +74,7 @@ protected:
         if (!Pass().IsOpenPassLevel(refId)) Pass().AddPassLevelRefId(refId);
         Pass().SetSelectPassData(bistro::LevelType::Basic, 1, day);
         if (prepare)
-            loadedToken_ = app().scenes().AddSceneLoadedListener([this, prepare](int index) {
-                if (index != bistro::SceneConstant::Scene_Operation) return;
+            OnSceneBuilt(bistro::SceneConstant::Scene_Operation, [prepare] {
                 bistro::EventCenter* hub = bistro::EventCenter::instance.get();
                 if (hub && hub->generateEventManager) prepare(*hub->generateEventManager);
             });
@@ -172,9 +155,6 @@ protected:
     int readyFrame = -1;
     int closingFrame = -1;
     int savedFrame = -1;
-
-private:
-    int loadedToken_ = -1;
 };
 
 }  // namespace level_e2e

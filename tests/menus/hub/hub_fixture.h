@@ -28,7 +28,7 @@
 #include "shell/config/scene_constant.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_pass_data.h"
-#include "support/headless_fixture.h"
+#include "support/started_game_fixture.h"
 
 namespace hub_test {
 
@@ -131,28 +131,12 @@ public:
     std::vector<std::vector<std::string>> shown;
 };
 
-class HubFixture : public bistro_test::HeadlessFixture {
+class HubFixture : public bistro_test::StartedGameFixture {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        RegisterContent();
-        app().scenes().LoadScene(bistro::SceneConstant::Scene_Main);
-        for (int i = 0; i < 600 && !(bistro::GameManager::instance && Core().GetPlayerPassData()); ++i) Step();
-        ASSERT_TRUE(bistro::GameManager::instance) << "the title scene made no core";
-        ASSERT_NE(Core().GetPlayerPassData(), nullptr) << "the player data was never loaded";
-    }
-
-    void TearDown() override {
-        if (loadedToken_ >= 0) app().scenes().RemoveSceneLoadedListener(loadedToken_);
-        HeadlessFixture::TearDown();
-    }
-
     // Loads the hub; prepare runs once it is built, before its first frame (fakes go in there).
     // Then runs until both bars have slid in.
     void EnterHub(std::function<void(bistro::PassCenter&)> prepare = {}) {
-        if (loadedToken_ >= 0) app().scenes().RemoveSceneLoadedListener(loadedToken_);
-        loadedToken_ = app().scenes().AddSceneLoadedListener([this, prepare](int index) {
-            if (index != bistro::SceneConstant::Scene_Pass) return;
+        OnSceneBuilt(bistro::SceneConstant::Scene_Pass, [this, prepare] {
             bistro::PassCenter* center = bistro::PassCenter::Live();
             if (!center) return;
             if (installFakes && center->gamePassManager) InstallFakes(*center->gamePassManager);
@@ -186,8 +170,6 @@ protected:
         nav.furnitureScreen = furniture.Slot();
     }
 
-    bistro::GameManager& Core() { return *bistro::GameManager::instance; }
-    bistro::PlayerPassData& Pass() { return *Core().GetPlayerPassData(); }
     bistro::PassCenter* Center() { return bistro::PassCenter::Live(); }
     GamePassManager* Nav() { return Center() ? Center()->gamePassManager.get() : nullptr; }
 
@@ -238,9 +220,6 @@ protected:
         FakeScreen(GamePassManager::Gold),       FakeScreen(GamePassManager::Sign)};
     FakeScreen upgrade;
     FakeScreen furniture;
-
-private:
-    int loadedToken_ = -1;
 };
 
 }  // namespace hub_test

@@ -31,7 +31,7 @@
 #include "shell/config/scene_constant.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_pass_data.h"
-#include "support/headless_fixture.h"
+#include "support/started_game_fixture.h"
 
 namespace level_menu_test {
 
@@ -58,30 +58,19 @@ struct FakeShop {
     }
 };
 
-class LevelMenuFixture : public bistro_test::HeadlessFixture {
+class LevelMenuFixture : public bistro_test::StartedGameFixture {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
-        RegisterContent();
-        app().scenes().LoadScene(bistro::SceneConstant::Scene_Main);
-        for (int i = 0; i < 600 && !(bistro::GameManager::instance && Core().GetPlayerPassData()); ++i) Step();
-        ASSERT_TRUE(bistro::GameManager::instance) << "the title scene made no core";
-        ASSERT_NE(Core().GetPlayerPassData(), nullptr) << "the player data was never loaded";
+        StartedGameFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(bistro::GenerationDataManager::GetPassMaxMonth(10000), 4) << "the tests read the game's level tables";
         ASSERT_EQ(bistro::GenerationDataManager::GetPassMaxMonth(20000), 2);
-    }
-
-    void TearDown() override {
-        if (loadedToken_ >= 0) app().scenes().RemoveSceneLoadedListener(loadedToken_);
-        HeadlessFixture::TearDown();
     }
 
     // Loads the hub; prepare runs once it is built, before its first frame. Then waits until both
     // bars are in (and, when the hub reopens the menu by itself, until the menu is in).
     void EnterHub(std::function<void(bistro::PassCenter&)> prepare = {}) {
-        if (loadedToken_ >= 0) app().scenes().RemoveSceneLoadedListener(loadedToken_);
-        loadedToken_ = app().scenes().AddSceneLoadedListener([this, prepare](int index) {
-            if (index != bistro::SceneConstant::Scene_Pass) return;
+        OnSceneBuilt(bistro::SceneConstant::Scene_Pass, [this, prepare] {
             bistro::PassCenter* center = bistro::PassCenter::Live();
             if (!center) return;
             if (center->gamePassManager) center->gamePassManager->menuScreens[bistro::GamePassManager::Gold] = shop.Slot();
@@ -135,8 +124,6 @@ protected:
 
     // ---- The hub and the menu ----
 
-    bistro::GameManager& Core() { return *bistro::GameManager::instance; }
-    bistro::PlayerPassData& Pass() { return *Core().GetPlayerPassData(); }
     bistro::PassCenter* Center() { return bistro::PassCenter::Live(); }
     bistro::GamePassManager* Nav() { return Center() ? Center()->gamePassManager.get() : nullptr; }
     bistro::LevelMenuController* Menu() { return Center() ? Center()->levelMenuController.get() : nullptr; }
@@ -209,9 +196,6 @@ protected:
 
     FakeShop shop;
     StepLog* steps = nullptr;
-
-private:
-    int loadedToken_ = -1;
 };
 
 }  // namespace level_menu_test
