@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/utils/share_art.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/cache/sub_sprite_manager.h"
 #include "framework/cache/sub_sprite_manager_constant.h"
@@ -79,22 +80,9 @@ void GetItemView::PrepareShareButton() {
             if (self) self->OnClickShare();
         });
     button->transform().SetLocalScale({0, 0, 1});
-    const int language = static_cast<int>(GameManager::CurrentLanguage());
-    SubSpriteManager::SpriteTable sprites;
-    if (SubSpriteManager* cache = SubSpriteManager::GetInstance()) sprites = cache->LoadSprite(Share_Pack_Path);
-    auto sprite = [&](const std::string& name) -> engine::SpritePtr {
-        auto it = sprites.find(name);
-        if (it != sprites.end()) return it->second;
-        engine::Log::Debug("GetItemView: no sprite {} in {}", name, Share_Pack_Path);
-        return nullptr;
-    };
-    if (engine::SceneObject* logo = FindChildInDict("ShareLogo")) {
-        if (engine::SpritePtr s = sprite("ShareLogo_" + std::to_string(language)))
-            if (engine::SceneObject* image = logo->Find("Logo")) CommonUtils::ChangeSprite(image, s);
-        logo->SetActive(false);
-    }
-    if (engine::SpritePtr s = sprite("ShareEevntWord_" + std::to_string(language)))
-        if (engine::SceneObject* text = button->Find("ImageText")) CommonUtils::ChangeSprite(text, s);
+    engine::SceneObject* logo = FindChildInDict("ShareLogo");
+    ShareArt::Apply(logo, button);
+    if (logo) logo->SetActive(false);
 }
 
 void GetItemView::ShowView(MVCOutputData* record) {

@@ -23,7 +23,6 @@ public:
     static constexpr float Music_Low = 0.3f;
     static constexpr float Secret_Item_Scale = 1.5f;
     static constexpr const char* Level_Music = "OperationBGM";
-    static constexpr const char* Share_Pack_Path = "UI/Common/ShareEvent";
     // The hint under the panel, a child of "Content".
     static constexpr const char* Close_Hint_Name = "TapToClose";
     static constexpr const char* Close_Hint_Text = "GetItem_TapToClose";

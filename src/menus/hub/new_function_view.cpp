@@ -13,6 +13,7 @@
 #include "framework/popup/pop_up_window.h"
 #include "framework/ui/local_string.h"
 #include "framework/utils/common_utils.h"
+#include "framework/utils/share_art.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
 #include "platform/sdk_manager/base_message.h"
@@ -155,23 +156,7 @@ void NewFunctionView::EnsureStarted() {
         });
     // The share pictures exist only where sharing does; this product has sharing off, so the
     // button stays switched off and the pack is not asked for.
-    if (SharingAllowed()) {
-        const int language = static_cast<int>(GameManager::CurrentLanguage());
-        SubSpriteManager::SpriteTable sprites;
-        if (SubSpriteManager* cache = SubSpriteManager::GetInstance()) sprites = cache->LoadSprite(Share_Pack_Path);
-        auto sprite = [&](const std::string& name) -> engine::SpritePtr {
-            auto it = sprites.find(name);
-            if (it != sprites.end()) return it->second;
-            engine::Log::Debug("NewFunctionView: no sprite {} in {}", name, Share_Pack_Path);
-            return nullptr;
-        };
-        if (engine::SceneObject* logo = FindChildInDict("ShareLogo"))
-            if (engine::SpritePtr s = sprite("ShareLogo_" + std::to_string(language)))
-                if (engine::SceneObject* image = logo->Find("Logo")) CommonUtils::ChangeSprite(image, s);
-        if (engine::SceneObject* button = FindChildInDict("ShareButton"))
-            if (engine::SpritePtr s = sprite("ShareEevntWord_" + std::to_string(language)))
-                if (engine::SceneObject* text = button->Find("ImageText")) CommonUtils::ChangeSprite(text, s);
-    }
+    if (SharingAllowed()) ShareArt::Apply(FindChildInDict("ShareLogo"), FindChildInDict("ShareButton"));
     if (engine::SceneObject* logo = FindChildInDict("ShareLogo")) logo->SetActive(false);
     InitShareBtn();
 }

@@ -26,7 +26,6 @@ public:
     static constexpr float Item_Scale = 2.0f;
     static constexpr float Share_Grow_Time = 0.2f;
     static constexpr float Share_Back_Delay = 0.3f;
-    static constexpr const char* Share_Pack_Path = "UI/Common/ShareEvent";
 
     // What the notice of one id shows: text ids (empty: the label is left as it is) and the icon.
     struct Notice {
