@@ -29,11 +29,6 @@ namespace {
 // has no text for it).
 std::string Localised(const std::string& key) { return CommonUtils::GetStr(LocalString::TryGet(key)); }
 
-// Every two-character sequence backslash, "n" becomes a line break.
-std::string BreakLines(std::string s) {
-    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-    return s;
-}
 
 }  // namespace
 
@@ -130,7 +125,7 @@ void PopUpWindow::ShowConfirmWindow(const std::string& content, onConfirm confir
 
 void PopUpWindow::ShowConfirmWindowFontSize(const std::string& content, onConfirm confirm) {
     _onConfirm = std::move(confirm);
-    Show(false, BreakLines(Localised(content)));
+    Show(false, CommonUtils::BreakLines(Localised(content)));
 }
 
 void PopUpWindow::ShowConfirmWindowWithText(const std::string& content, onConfirm confirm) {

@@ -93,6 +93,8 @@ public:
     // when the current language has none; the key itself when English has none either. Texts are
     // shaped for right-to-left display while the language is Arabic (32).
     static std::string GetStr(const LocalString& key);
+    // Message texts write a line break as the two characters backslash and "n": each becomes one.
+    static std::string BreakLines(const std::string& text);
 
     // World and local positions (x, y) of an object, or of a component's object.
     static engine::Vec2 GetObjctPosion(const engine::SceneObject* obj);

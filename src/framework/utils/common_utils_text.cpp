@@ -49,6 +49,20 @@ uint32_t Flag(int index) { return uint32_t{1} << (static_cast<uint32_t>(index) &
 
 }  // namespace
 
+std::string CommonUtils::BreakLines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string CommonUtils::GetStr(const LocalString& key) {
     if (key.key.empty()) return "[unset]";
     const LanguageType language = GameManager::CurrentLanguage();

@@ -67,11 +67,6 @@ std::string FillNumber(std::string text, int number) {
     return text;
 }
 
-// Message texts write a line break as the two characters "\n".
-std::string LineBreaks(std::string text) {
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-    return text;
-}
 
 void OnClick(SceneObject* root, const std::string& path, std::function<void()> fn) {
     SceneObject* obj = root ? root->Find(path) : nullptr;
@@ -563,7 +558,7 @@ void ReadyMenuWindow::CheckItemUseOrCancelBtn() {
     MVCView::SetFontPack(bar->Find("UseOrCancelBtn/TextImage"), cancelShown ? "SpecialItem_Word_3" : "SpecialItem_Word_2");
     SetActive(useOrCancel, count > 0);
     if (buy) buy->transform().SetLocalPosition(count > 0 ? Vec3{-220, -448, 0} : Vec3{10, -448, 0});
-    const std::string tips = LineBreaks(FillNumber(Localised("Consume_Item_Tips"), count));
+    const std::string tips = CommonUtils::BreakLines(FillNumber(Localised("Consume_Item_Tips"), count));
     SetLabel(bar->Find("ContentText"), tips);
 }
 
