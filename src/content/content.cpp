@@ -17,6 +17,7 @@ void RegisterContent() {
         bistro::RegisterLevelCustomerTemplates();
         bistro::RegisterLevelHubTemplates();
         bistro::RegisterLevelAimsTemplates();
+        bistro::RegisterTutorialTemplates();
         bistro::RegisterLevelClosingTemplates();
         bistro::RegisterLevelResultsTemplates();
         bistro::RegisterLevelFeverTemplates();

@@ -1,5 +1,5 @@
 // What a level layers on the restaurant: the served-customer box, the aim tips, the challenge
-// panel with its failure part, the tutorial overlay and the small-event managers.
+// panel with its failure part and the small-event managers.
 #include <string>
 
 #include <fmt/format.h>
@@ -32,8 +32,6 @@
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
 #include "levelplay/events/power_event_manager.h"
-#include "levelplay/tutorial/game_tutorial_manager.h"
-#include "levelplay/tutorial/tutorial_window.h"
 
 namespace bistro {
 
@@ -253,20 +251,6 @@ SceneObject* BuildChallengeWindow(SceneObject* parent) {
     return root;
 }
 
-// ---- Tutorial overlay ----
-
-SceneObject* BuildTutorialWindow(SceneObject* parent) {
-    SceneObject* root = P::Stretched("TutorialWindow", parent);
-    P::Flat(P::Stretched("Mask", root), {0, 0, 0, 0.45f}, true);
-    SceneObject* panel = P::Rect(TutorialWindow::Process_Panel_Name, root, {600, 120}, {0, 700});
-    P::Picture(panel, Ui_Pack, "ProcessPanel");
-    P::CenteredLabel(P::Rect("Text", panel, {560, 100}), 36, P::kBrown);
-    P::Art(TutorialWindow::Finger_Name, root, {120, 150}, {0, 0}, Ui_Pack, "Finger");
-    root->AddComponent<TutorialWindow>();
-    root->SetActive(false);
-    return root;
-}
-
 // ---- Collectible gift and small events ----
 
 template <class Manager>
@@ -286,7 +270,6 @@ void RegisterLevelAimsTemplates() {
                                 [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_2); });
     Resources::RegisterTemplate(GameOtherConstant::AimTips_3_Path, BuildChallengeAimTip);
     Resources::RegisterTemplate(TemplatePathConstant::ChallengeWindow, BuildChallengeWindow);
-    Resources::RegisterTemplate(GameTutorialManager::Tutorial_Window_Path, BuildTutorialWindow);
     Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_Manager,
                                 [](SceneObject* p) { return BuildEventManager<EventSleepManager>(p, "EventSleepManager"); });
     Resources::RegisterTemplate(TemplatePathConstant::Event_FixDesk_Manager, [](SceneObject* p) {

@@ -12,9 +12,11 @@ void RegisterLevelStaffTemplates();
 void RegisterLevelCustomerTemplates();
 // The level scene's pictures, season effect and pause window.
 void RegisterLevelHubTemplates();
-// The aims' box and tips, the challenge, fever, tutorial, closing and results panels, the gift and
+// The aims' box and tips, the challenge, fever, closing and results panels, the gift and
 // the small-event managers of a level.
 void RegisterLevelAimsTemplates();
+// The tutorial overlay.
+void RegisterTutorialTemplates();
 // The closing panel, the results window, and the fever stage with the collectible item.
 void RegisterLevelClosingTemplates();
 void RegisterLevelResultsTemplates();
