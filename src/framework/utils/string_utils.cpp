@@ -15,21 +15,6 @@ namespace {
 
 constexpr char32_t kFullWidthOffset = 65248;
 
-std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
-    std::string out;
-    if (what.empty()) return std::string(text);
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(what, start);
-        if (at == std::string_view::npos) break;
-        out.append(text.substr(start, at - start));
-        out.append(with);
-        start = at + what.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
-
 int CharWidth(char32_t c) { return (c < 128 && c != U'?') ? 1 : 2; }
 
 }  // namespace
@@ -56,6 +41,21 @@ std::optional<std::vector<std::string>> StringUtils::SplitMulti(std::string_view
     }
     parts.emplace_back(partStart, s.cend());
     return parts;
+}
+
+std::string StringUtils::ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
+    std::string out;
+    if (what.empty()) return std::string(text);
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(what, start);
+        if (at == std::string_view::npos) break;
+        out.append(text.substr(start, at - start));
+        out.append(with);
+        start = at + what.size();
+    }
+    out.append(text.substr(start));
+    return out;
 }
 
 std::string StringUtils::ToLowerAscii(std::string_view text) {

@@ -29,6 +29,10 @@ public:
     static std::vector<std::string> GetSubStringList(std::string_view text, char separator);
     static std::string GetArrayStr(const std::vector<std::string>& list, std::string_view separator);
     static std::string GetArrayStr(const std::vector<int>& list);
+    // Every what in the text replaced by with, left to right (a with holding what is not
+    // replaced again); the text as it is for an empty what. Texts fill their place holder "{0}"
+    // this way.
+    static std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
     // The values in the map's order joined with ",".
     template <class Map>
     static std::string GetArrayValueStr(const Map& dictionary) {

@@ -11,17 +11,16 @@
 #include "framework/ui/local_string.h"
 #include "framework/utils/common_utils.h"
 #include "levelplay/aims/game_aim_tip_manager.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
 std::string AimTipText(int aimType, float number) {
     if (aimType >= 8) return {};
-    std::string word = CommonUtils::GetStr(LocalString::TryGet(fmt::format("AimTip_{}", aimType)));
+    const std::string word = CommonUtils::GetStr(LocalString::TryGet(fmt::format("AimTip_{}", aimType)));
     const std::string value =
         std::floor(number) == number ? fmt::format("{}", static_cast<int>(number)) : fmt::format("{}", number);
-    for (std::size_t at = word.find("{0}"); at != std::string::npos; at = word.find("{0}", at + value.size()))
-        word.replace(at, 3, value);
-    return word;
+    return StringUtils::ReplaceAll(word, "{0}", value);
 }
 
 void AimTipsCombo::Bind() {

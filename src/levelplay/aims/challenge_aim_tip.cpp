@@ -12,16 +12,14 @@
 #include "levelplay/aims/chanllenge_aim.h"
 #include "levelplay/aims/game_aim_tip_constant.h"
 #include "levelplay/aims/game_aim_tip_manager.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
 namespace {
 
 std::string Localised(const std::string& key, const std::string& value) {
-    std::string word = CommonUtils::GetStr(LocalString::TryGet(key));
-    for (std::size_t at = word.find("{0}"); at != std::string::npos; at = word.find("{0}", at + value.size()))
-        word.replace(at, 3, value);
-    return word;
+    return StringUtils::ReplaceAll(CommonUtils::GetStr(LocalString::TryGet(key)), "{0}", value);
 }
 
 std::string SuccessKey(int aimType) {

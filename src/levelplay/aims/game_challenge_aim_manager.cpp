@@ -29,6 +29,7 @@
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_data_hooks.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -37,12 +38,6 @@ namespace {
 void SetText(engine::SceneObject* obj, const std::string& value) {
     if (!obj) return;
     if (auto* label = obj->GetComponent<engine::Text>()) label->text = value;
-}
-
-std::string Replace(std::string word, const std::string& value) {
-    for (std::size_t at = word.find("{0}"); at != std::string::npos; at = word.find("{0}", at + value.size()))
-        word.replace(at, 3, value);
-    return word;
 }
 
 // The panel's words are pictures of the current language's font pack; a label of the text id
@@ -174,7 +169,8 @@ void GameChallengeAimManager::InitText(const CommonAimData& row) {
     if (auto* counter = dynamic_cast<const CounterChallengeAimData*>(&row)) value = counter->number;
     if (auto* timer = dynamic_cast<const TimerChallengeAimData*>(&row)) value = timer->time;
     SetText(self->Find("Content/AimStar/AimText"),
-            Replace(CommonUtils::GetStr(LocalString::TryGet(fmt::format("Challenge_Aim_{}", row.aimType))), std::to_string(value)));
+            StringUtils::ReplaceAll(CommonUtils::GetStr(LocalString::TryGet(fmt::format("Challenge_Aim_{}", row.aimType))), "{0}",
+                                    std::to_string(value)));
     ShowPart("Content/AimStar/Yes", false);
     ShowPart("Content/AimStar/No", false);
     if (row.aimType == 48) {

@@ -20,6 +20,7 @@
 #include "platform/sdk_manager/sdk_types.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
 #include "shell/game_manager.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -41,11 +42,7 @@ EventCenter* Hub() { return EventCenter::instance.get(); }
 }  // namespace
 
 std::string GetItemView::PrizeText(const std::string& text, int num) {
-    std::string out = text;
-    const std::string count = std::to_string(num);
-    for (std::size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + count.size()))
-        out.replace(at, 3, count);
-    return out;
+    return StringUtils::ReplaceAll(text, "{0}", std::to_string(num));
 }
 
 engine::Tween GetItemView::Run(engine::Tween tween) {

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/utils/common_utils.h"
 #include "platform/ads/ad_mgr.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -18,12 +19,6 @@ namespace {
 engine::Text* LabelAt(engine::SceneObject* root, const std::string& path) {
     engine::SceneObject* obj = root->Find(path);
     return obj ? obj->GetComponent<engine::Text>() : nullptr;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ void DoubleGoldMenu::Show(std::function<void()> onReward, std::function<void()> 
     for (int i = 0; i < 4; ++i) {
         if (!labels[i]) continue;
         std::string text = CommonUtils::GetStr(LocalString::TryGet("DoubleGoldMenu_" + std::to_string(i)));
-        if (i == 2) text = ReplaceAll(text, "{0}", left);
+        if (i == 2) text = StringUtils::ReplaceAll(text, "{0}", left);
         labels[i]->text = text;
     }
     if (blackImg) {

@@ -26,6 +26,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/player_collect_item_data.h"
 #include "shell/save/player_money_data.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -67,11 +68,7 @@ bool SharingAllowed() {
 }  // namespace
 
 std::string NewFunctionView::FormatWithNumber(const std::string& textId, int number) {
-    std::string out = Text(textId);
-    const std::string n = std::to_string(number);
-    for (std::size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + n.size()))
-        out.replace(at, 3, n);
-    return out;
+    return StringUtils::ReplaceAll(Text(textId), "{0}", std::to_string(number));
 }
 
 NewFunctionView::Notice NewFunctionView::Describe(const std::string& id, const AchievementLoader* achievements) {

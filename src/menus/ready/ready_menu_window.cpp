@@ -37,6 +37,7 @@
 #include "shell/save/player_collect_item_data.h"
 #include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -60,12 +61,7 @@ void SetLabel(SceneObject* obj, const std::string& text) {
 std::string Localised(const std::string& key) { return CommonUtils::GetStr(LocalString::TryGet(key)); }
 
 // The language tables write a number as "{0}".
-std::string FillNumber(std::string text, int number) {
-    const std::string shown = std::to_string(number);
-    for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + shown.size()))
-        text.replace(at, 3, shown);
-    return text;
-}
+std::string FillNumber(const std::string& text, int number) { return StringUtils::ReplaceAll(text, "{0}", std::to_string(number)); }
 
 
 void OnClick(SceneObject* root, const std::string& path, std::function<void()> fn) {

@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "framework/utils/common_utils.h"
+#include "framework/utils/string_utils.h"
 
 namespace bistro {
 
@@ -12,11 +13,6 @@ namespace {
 const char* const kLoadFailedKey = "GameData_Load_Failed";
 const char* const kLoadFailedEnglish =
     "The game data is damaged, so the game cannot start. Please reinstall the game.\n{0}";
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 }  // namespace
 
@@ -94,8 +90,7 @@ std::string GameDataManager::LoadErrorText(const TableLoadError& error) {
     std::string notice = CommonUtils::GetStr(LocalString::TryGet(kLoadFailedKey));
     if (notice == kLoadFailedKey) notice = kLoadFailedEnglish;
     if (notice.find("{0}") == std::string::npos) notice += "\n{0}";
-    ReplaceAll(notice, "{0}", error.Message());
-    return notice;
+    return StringUtils::ReplaceAll(notice, "{0}", error.Message());
 }
 
 }  // namespace bistro
