@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,6 +124,8 @@ public:
     static void DestoryAllChild(engine::SceneObject* obj, bool immediate);
     // Tints the object and every descendant grey (0.7) or back to white, alpha 1.
     static void GrayButtonOrNot(engine::SceneObject* obj, bool grey);
+    // Adds a click handler to the button at path under root; a missing button is a debug line.
+    static void AddButtonClick(engine::SceneObject* root, const std::string& path, std::function<void()> fn);
     // Colours the first colourable part: UI image, sprite renderer, UI skeleton, world skeleton.
     static void ChangeSceneObjectColor(engine::SceneObject* obj, engine::Color color);
     // The sprite of the scene's sprite cache (pack name + "_" + sprite name).

@@ -10,6 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
 #include "engine/text/arabic.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_renderer.h"
@@ -238,5 +239,15 @@ int CommonUtils::GetInBits(int bits, int index) {
 }
 
 void CommonUtils::SetInBits(int& bits, int index) { bits = static_cast<int>(static_cast<uint32_t>(bits) | Flag(index)); }
+
+void CommonUtils::AddButtonClick(engine::SceneObject* root, const std::string& path, std::function<void()> fn) {
+    engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+    engine::Button* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::Log::Debug("{}: no button at {}", root ? root->name() : std::string("(none)"), path);
+        return;
+    }
+    button->onClick.AddListener(std::move(fn));
+}
 
 }  // namespace bistro

@@ -38,13 +38,7 @@ bool IsGerman() {
 }
 
 void OnClick(engine::SceneObject* root, const std::string& path, std::function<void()> fn) {
-    engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    engine::Button* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-        engine::Log::Debug("PauseWindow: no button at {}", path);
-        return;
-    }
-    button->onClick.AddListener(std::move(fn));
+    CommonUtils::AddButtonClick(root, path, std::move(fn));
 }
 
 void SetLabel(engine::SceneObject* obj, const std::string& text) {

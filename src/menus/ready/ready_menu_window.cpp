@@ -64,14 +64,8 @@ std::string Localised(const std::string& key) { return CommonUtils::GetStr(Local
 std::string FillNumber(const std::string& text, int number) { return StringUtils::ReplaceAll(text, "{0}", std::to_string(number)); }
 
 
-void OnClick(SceneObject* root, const std::string& path, std::function<void()> fn) {
-    SceneObject* obj = root ? root->Find(path) : nullptr;
-    engine::Button* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-        engine::Log::Debug("ReadyMenuWindow: no button at {}", path);
-        return;
-    }
-    button->onClick.AddListener(std::move(fn));
+void OnClick(engine::SceneObject* root, const std::string& path, std::function<void()> fn) {
+    CommonUtils::AddButtonClick(root, path, std::move(fn));
 }
 
 PlayerChefData* Chefs() {
