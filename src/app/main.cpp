@@ -12,7 +12,9 @@
 #include "content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/png.h"
+#include "levelplay/tutorial/game_tutorial_manager.h"
 #include "shell/config/generation_data.h"
 #include "shell/config/scene_constant.h"
 #include "shell/game_manager.h"
@@ -34,6 +36,7 @@ const char kUsage[] =
     "  --seed N           seed the random generator, so runs repeat exactly\n"
     "  --level L          start straight into a level once the player's data is read: M-D for day D\n"
     "                     of month M (1-3), aM-D for an activity level, or the level code (10101)\n"
+    "  --no-tutorial      play without the guided tutorial (the \"game.tutorials\" setting)\n"
     "  --help             show this help\n"
     "A window runs at 60 frames a second; headless runs go as fast as they can in steps of 1/60 s.\n";
 
@@ -49,6 +52,7 @@ struct Flags {
     bistro::LevelType levelType = bistro::LevelType::Basic;
     int levelMonth = 0;
     int levelDay = 0;
+    bool noTutorial = false;
 };
 
 template <class T>
@@ -113,6 +117,8 @@ std::string ParseFlags(int argc, char** argv, Flags& f) {
             f.help = true;
         } else if (arg == "--headless") {
             f.headless = true;
+        } else if (arg == "--no-tutorial") {
+            f.noTutorial = true;
         } else if (arg == "--frames") {
             if (!take(v)) return "--frames needs a number of frames";
             if (!ParseNumber(v, f.frames) || f.frames < 1)
@@ -134,7 +140,7 @@ std::string ParseFlags(int argc, char** argv, Flags& f) {
         } else {
             return "unknown option \"" + std::string(argv[i]) + "\"";
         }
-        if (hasValue && (arg == "--help" || arg == "-h" || arg == "--headless"))
+        if (hasValue && (arg == "--help" || arg == "-h" || arg == "--headless" || arg == "--no-tutorial"))
             return std::string(arg) + " takes no value";
     }
     return {};
@@ -201,6 +207,7 @@ int Play(const Flags& flags) {
     config.seeded = flags.seeded;
     config.seed = flags.seed;
     engine::Application app(config, std::move(backend));
+    if (flags.noTutorial) app.settings().Set(bistro::GameTutorialManager::Tutorials_Setting, "false");
 
     RegisterContent();
     if (!app.scenes().HasScene(0)) return Fail("the content registers no first scene");

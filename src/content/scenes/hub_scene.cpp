@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/string_table.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/tutorial_steps.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/level_menu_controller.h"
 #include "menus/hub/new_function_controller.h"
@@ -121,7 +122,10 @@ void BuildHubScene() {
     SceneObject* centerObj = SceneObject::Create("PassCenter");
     auto* center = centerObj->AddComponent<bistro::PassCenter>();
     center->canvasTransform = root;
-    center->gameTutorialManager = centerObj->AddComponent<bistro::GameTutorialManager>();
+    auto* tutorial = centerObj->AddComponent<bistro::GameTutorialManager>();
+    tutorial->tutorialSwitch = bistro::GameTutorialManager::SwitchFromSettings();
+    bistro::InstallTutorialSteps(centerObj);
+    center->gameTutorialManager = tutorial;
     auto* badges = SceneObject::Create("RedPointManager", centerObj)->AddComponent<bistro::RedPointManager>();
     center->redPointManager = badges;
 

@@ -44,6 +44,7 @@
 #include "levelplay/results/dishes_unlock_controller.h"
 #include "levelplay/results/game_over_manager.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/tutorial_steps.h"
 
 
 namespace {
@@ -189,7 +190,10 @@ void BuildLevelScene() {
     hub->gameAimManager = Manager<L::GameAimManager>("GameAimManager", managers);
     hub->gameAimTipManager = Manager<L::GameAimTipManager>("GameAimTipManager", managers);
     hub->gameOverManager = Manager<L::GameOverManager>("GameOverManager", managers);
-    hub->gameTutorialManager = Manager<L::GameTutorialManager>("GameTutorialManager", managers);
+    auto* tutorial = Manager<L::GameTutorialManager>("GameTutorialManager", managers);
+    tutorial->tutorialSwitch = L::GameTutorialManager::SwitchFromSettings();
+    bistro::InstallTutorialSteps(tutorial->sceneObject());
+    hub->gameTutorialManager = tutorial;
     // Two figures stroll along the street below the waiting line, one each way.
     for (const Vec3& at : {Vec3{-6, -13, 0}, Vec3{30, -16.5f, 0}}) {
         if (SceneObject* passer = engine::Resources::Current().Instantiate("prefabs/ModelPrefab/Passby", view))

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/tutorial_steps.h"
 #include "levelplay/tutorial/tutorial_window.h"
 
 namespace bistro {
@@ -86,6 +87,7 @@ SceneObject* BuildTutorialWindow(SceneObject* parent) {
     finger->SetActive(false);
 
     auto* window = root->AddComponent<TutorialWindow>();
+    InstallTutorialTaps(root);
     engine::Ref<TutorialWindow> ref(window);
     button->GetComponent<engine::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClick();

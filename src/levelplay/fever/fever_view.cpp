@@ -474,8 +474,7 @@ void FeverView::HideView() {
             tutorial->HideTutorialWindow();
         }
         if (PlayerTutorialData* data = GameManager::instance ? GameManager::instance->GetplayerTutorialData() : nullptr) {
-            data->hasEnterTheFever = 1;
-            data->ToWrite();
+            data->MarkFeverEntered();
         }
     }
 }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tween.h"
@@ -16,6 +18,11 @@ std::string GameTutorialManager::ConditionMethodName(int type, int id) {
 }
 
 std::string GameTutorialManager::ShowMethodName(int type, int id) { return fmt::format("Tutorial{}_{}", type + 1, id); }
+
+bool GameTutorialManager::SwitchFromSettings() {
+    engine::Application* app = engine::Application::CurrentOrNull();
+    return !app || app->settings().GetBool(Tutorials_Setting, true);
+}
 
 int GameTutorialManager::TypeIndex() const {
     if (tutorialType < 0 || tutorialType >= TutorialType::Max) return -1;
@@ -50,7 +57,7 @@ void GameTutorialManager::RunTutorial(int type, int id) {
     if (type != tutorialType) return;
     const int index = TypeIndex();
     if (index < 0) return;
-    if (tutorialStateFlag[index] & Bit(id)) return;
+    if (tutorialStateFlag[index].count(id)) return;
     CallStepMethod(ConditionMethodName(type, id), id);
 }
 
@@ -60,7 +67,7 @@ void GameTutorialManager::ShowTutorial(int id) {
         engine::Log::Debug("GameTutorialManager: step {} shown without a running tutorial", id);
         return;
     }
-    tutorialStateFlag[index] |= Bit(id);
+    tutorialStateFlag[index].insert(id);
     tutorialID = id;
     const std::string method = ShowMethodName(tutorialType, id);
     CallStepMethod(method, id);
@@ -69,14 +76,14 @@ void GameTutorialManager::ShowTutorial(int id) {
 
 int GameTutorialManager::GetTutorialState(int id) const {
     const int index = TypeIndex();
-    return index < 0 ? 0 : (tutorialStateFlag[index] & Bit(id));
+    return index < 0 ? 0 : static_cast<int>(tutorialStateFlag[index].count(id));
 }
 
 bool GameTutorialManager::IsCookEnabledInTutorial() const {
     if (tutorialType != TutorialType::FirstLevel) return true;
     // A first-level tutorial none of whose steps ever showed (its scripts are not installed) has
     // nothing to wait for: holding the chefs would leave the level unplayable.
-    if (tutorialStateFlag[TutorialType::FirstLevel] == 0) return true;
+    if (tutorialStateFlag[TutorialType::FirstLevel].empty()) return true;
     if (tutorialID >= TutorialConstant::TUTORIAL_SECOND_LEAVE) return true;
     if (tutorialID == TutorialConstant::TUTORIAL_TELL_CHEF) return true;
     if (tutorialID == TutorialConstant::TUTORIAL_SECOND_ORDER_COMPLETED ||

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "engine/core/component.h"
@@ -28,6 +29,8 @@ class TutorialWindow;
 class GameTutorialManager : public engine::Component {
 public:
     static constexpr const char* Tutorial_Window_Path = "prefabs/OperationPrefab/Tutorbial/TutorialWindow";
+    // The setting that switches every tutorial off ("false"); on when absent.
+    static constexpr const char* Tutorials_Setting = "game.tutorials";
     // The level canvas window the overlay is placed right after.
     static constexpr const char* Dishes_Unlock_Window_Name = "DishesUnlockWindow";
 
@@ -36,8 +39,10 @@ public:
     int tutorialType = TutorialType::Invalid;
     // The current step: set when a step shows, and by some conditions when their wait starts.
     int tutorialID = 0;
-    // One mask per type: bit n set = step n of that type has been shown in this scene.
-    std::array<int, TutorialType::Max> tutorialStateFlag{};
+    // Per type, the steps of that type shown in this scene. Kept by step id, not folded into the
+    // bits of a 32-bit mask, so that steps whose ids differ by 32 (3 and 99) never answer for each
+    // other.
+    std::array<std::set<int>, TutorialType::Max> tutorialStateFlag{};
     // Master switch: when off no step runs.
     bool tutorialSwitch = true;
 
@@ -49,7 +54,7 @@ public:
     void RunTutorial(int type, int id);
     // Marks the step shown under the running type, makes it current and runs its display method.
     void ShowTutorial(int id);
-    // The step's bit in the running type's mask (non-zero once shown).
+    // Non-zero once the step has shown under the running type in this scene.
     int GetTutorialState(int id) const;
     void SetTutorialType(int type) { tutorialType = type; }
     int GetTutorialType() const { return tutorialType; }
@@ -59,6 +64,8 @@ public:
     bool HasTutorialScript(int type, int id) const;
     // Tutorials are on and that step has its script: a trigger for it would run.
     bool CanRunTutorial(int type, int id) const { return tutorialSwitch && HasTutorialScript(type, id); }
+    // The master switch as the scenes set it: the setting above.
+    static bool SwitchFromSettings();
     // The method names of a step: "TutorialCondition2_5", "Tutorial2_5".
     static std::string ConditionMethodName(int type, int id);
     static std::string ShowMethodName(int type, int id);
@@ -88,7 +95,6 @@ public:
     TutorialWindow* GetTutorialWindow() const;
 
 private:
-    static int Bit(int id) { return 1 << (id % 32); }
     int TypeIndex() const;
     bool CallStepMethod(const std::string& method, int id);
 };

@@ -45,9 +45,11 @@ struct TutorialConstant {
     static constexpr int TUTORIAL_POST_SECOND_FOOD_END = 22;
     static constexpr int TUTORIAL_SUPER_DILICIOUS = 23;
     static constexpr int TUTORIAL_SECOND_LEAVE = 24;
-    // Eggplant dish hooks of the kitchen: the same id for both, as the game has it.
+    // The special-food hooks of the kitchen: while the current step is the first, a machine's
+    // finished item raises the second. They need ids of their own: with one id for both, the
+    // shown first step would count as the second already shown, which then never ran.
     static constexpr int TUTORIAL_SPECIAL_FOOD = 99;
-    static constexpr int TUTORIAL_SPECIAL_FOOD_DONE = 99;
+    static constexpr int TUTORIAL_SPECIAL_FOOD_DONE = 100;
     // EndGame (results of level 1-1)
     static constexpr int TUTORIAL_DISHES_UNLOCK = 1;  // reserved: nothing raises it
     static constexpr int TUTORIAL_FIRST_DRAW_ITEM = 2;

@@ -39,4 +39,30 @@ void PlayerTutorialData::ToRead() {
     hasShowRabbitTip = rabbit;
 }
 
+bool PlayerTutorialData::RaiseProgress(int progress) {
+    if (progress <= tutorialProgress) return false;
+    tutorialProgress = progress;
+    ToWrite();
+    return true;
+}
+
+bool PlayerTutorialData::RaiseProgressFrom(int from, int progress) {
+    if (tutorialProgress != from) return false;
+    return RaiseProgress(progress);
+}
+
+bool PlayerTutorialData::MarkFeverEntered() {
+    if (hasEnterTheFever == 1) return false;
+    hasEnterTheFever = 1;
+    ToWrite();
+    return true;
+}
+
+bool PlayerTutorialData::MarkRabbitTipShown() {
+    if (hasShowRabbitTip == 1) return false;
+    hasShowRabbitTip = 1;
+    ToWrite();
+    return true;
+}
+
 }  // namespace bistro

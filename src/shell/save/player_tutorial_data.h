@@ -30,6 +30,17 @@ public:
     void ToRead() override;
 
     Json ToJson() const;
+
+    // The steps' writes. Progress only moves forward: a value at or below the saved one changes
+    // nothing (replaying level 1-1 never lowers a later progress). Each answers whether it changed
+    // the data, which is then written at once.
+    bool RaiseProgress(int progress);
+    // Moves progress to `progress` only when it is exactly `from` (the wheel-cooking step moves it
+    // from the second level's end only).
+    bool RaiseProgressFrom(int from, int progress);
+    // The two one-time hints: 0 to 1, never back.
+    bool MarkFeverEntered();
+    bool MarkRabbitTipShown();
 };
 
 }  // namespace bistro

@@ -141,7 +141,7 @@ TEST_P(CookGateTest, ChefsCookOnlyAtTheStepsThatAskForIt) {
     const CookCase c = GetParam();
     tutorial->tutorialType = c.type;
     // A first-level tutorial that has shown a step.
-    tutorial->tutorialStateFlag[TutorialType::FirstLevel] = 1 << 1;
+    tutorial->tutorialStateFlag[TutorialType::FirstLevel] = {1};
     tutorial->tutorialID = c.step;
     tutorial->ShowTutorialWindow();
     ASSERT_NE(tutorial->GetTutorialWindow(), nullptr);

@@ -81,4 +81,39 @@ INSTANTIATE_TEST_SUITE_P(Texts, TutorialDamagedTest,
                          ::testing::Values("{\"tutorialProgress\":", "[4]", R"({"tutorialProgress":"done"})",
                                            R"({"tutorialProgress":1.5})", R"({"hasEnterTheFever":null})"));
 
+// Progress only moves forward and is written at once; a raise that would not move it writes nothing.
+TEST_F(TutorialDataTest, ProgressOnlyMovesForward) {
+    struct Case {
+        int saved;
+        int from;  // -1: any
+        int to;
+        bool moves;
+    } cases[] = {
+        {0, -1, 1, true},  {1, -1, 1, false}, {3, -1, 1, false}, {1, -1, 2, true},
+        {2, 2, 3, true},   {1, 2, 3, false},  {4, 2, 3, false},  {3, 3, 4, true},
+    };
+    for (const Case& c : cases) {
+        prefs().SetString(kKey, "");
+        PlayerTutorialData data;
+        data.tutorialProgress = c.saved;
+        const bool moved = c.from < 0 ? data.RaiseProgress(c.to) : data.RaiseProgressFrom(c.from, c.to);
+        EXPECT_EQ(moved, c.moves) << c.saved << " -> " << c.to;
+        EXPECT_EQ(data.tutorialProgress, c.moves ? c.to : c.saved) << c.saved << " -> " << c.to;
+        PlayerTutorialData back;
+        back.ToRead();
+        EXPECT_EQ(back.tutorialProgress, c.moves ? c.to : 0) << "written only when it moved: " << c.saved << " -> " << c.to;
+    }
+}
+
+TEST_F(TutorialDataTest, TheHintsTurnOnOnce) {
+    PlayerTutorialData data;
+    EXPECT_TRUE(data.MarkRabbitTipShown());
+    EXPECT_FALSE(data.MarkRabbitTipShown());
+    EXPECT_TRUE(data.MarkFeverEntered());
+    PlayerTutorialData back;
+    back.ToRead();
+    EXPECT_EQ(back.hasShowRabbitTip, 1);
+    EXPECT_EQ(back.hasEnterTheFever, 1);
+}
+
 }  // namespace
