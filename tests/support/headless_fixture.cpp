@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 
 namespace bistro_test {
 
@@ -40,6 +41,14 @@ void HeadlessFixture::SetUp() {
     engine::Log::SetEcho(engine::LogLevel::Error);
     data_ = std::make_unique<TempDir>();
     app_ = std::make_unique<engine::Application>(MakeConfig());
+    ApplyTestSettings();
+}
+
+void HeadlessFixture::ApplyTestSettings() { app_->settings().Set("game.tutorials", tutorials_ ? "true" : "false"); }
+
+void HeadlessFixture::EnableTutorials() {
+    tutorials_ = true;
+    ApplyTestSettings();
 }
 
 void HeadlessFixture::TearDown() {
@@ -50,6 +59,7 @@ void HeadlessFixture::TearDown() {
 void HeadlessFixture::Relaunch() {
     app_.reset();
     app_ = std::make_unique<engine::Application>(MakeConfig());
+    ApplyTestSettings();
 }
 
 void HeadlessFixture::Step(int frames) {

@@ -54,8 +54,16 @@ protected:
 
     virtual engine::AppConfig MakeConfig();
 
+    // The game's guided tutorials are off in tests unless a test turns them on, before the scene it
+    // plays is built (kept across Relaunch): most tests play level 1-1 and the hub freely.
+    void EnableTutorials();
+
     std::unique_ptr<TempDir> data_;
     std::unique_ptr<engine::Application> app_;
+
+private:
+    void ApplyTestSettings();
+    bool tutorials_ = false;
 };
 
 }  // namespace bistro_test

@@ -104,6 +104,12 @@ void TutorialWindow::Unactive() {
     sceneObject()->SetActive(false);
 }
 
+engine::Vec3 TutorialWindow::LocalPointOf(const engine::SceneObject* target, engine::Vec3 offset) const {
+    if (!target) return offset;
+    const engine::Vec3 local = sceneObject()->transform().InverseTransformPoint(target->transform().position());
+    return {local.x + offset.x, local.y + offset.y, 0};
+}
+
 // ---- Spotlight ----
 
 void TutorialWindow::ShowMask(engine::Vec3 maskPos, bool activeBtn, bool transparent) {

@@ -147,6 +147,11 @@ public:
     static std::string ClickMethodName(int type, int id);
     static std::string NormalMaskClickMethodName(int type, int id);
 
+    // Where a scene object (a button of the hub, a chef of the level) sits in the overlay's own
+    // coordinates, the ones ShowMask and ShowFinger take, plus an offset; z is 0. The steps point
+    // at the objects of our layout this way. The offset alone when the target is missing.
+    engine::Vec3 LocalPointOf(const engine::SceneObject* target, engine::Vec3 offset = {}) const;
+
     bool IsShown() const { return sceneObject()->activeSelf(); }
     bool IsFingerShown() const;
     bool IsFingerMoving() const { return fingerMoving_; }

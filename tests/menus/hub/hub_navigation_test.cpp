@@ -502,6 +502,7 @@ protected:
 };
 
 TEST_F(HubNavigation, ANewGameStartsTheBeginTutorialAtTheMainSceneStep) {
+    EnableTutorials();
     ASSERT_EQ(Core().GetplayerTutorialData()->tutorialProgress, bistro::TutorialConstant::PROGRESS_NONE);
     Core().GetPlayerCollectItemData()->SetSatisfaction("customerType_1", 1);
     BeginScript* script = nullptr;

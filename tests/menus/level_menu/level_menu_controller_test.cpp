@@ -56,6 +56,7 @@ TEST_F(LevelMenuControllerTest, TheHubsButtonsStayLockedWhileTheMenuSlidesInAndW
 }
 
 TEST_F(LevelMenuControllerTest, ANewGameAsksForTheLevelSelectStepOfTheFirstTutorial) {
+    EnableTutorials();
     EnterHub();
     ListenToSelectSteps();
     OpenMenu();
@@ -64,6 +65,7 @@ TEST_F(LevelMenuControllerTest, ANewGameAsksForTheLevelSelectStepOfTheFirstTutor
 }
 
 TEST_F(LevelMenuControllerTest, AfterTheFirstLevelTheSecondTutorialsSelectStepIsAsked) {
+    EnableTutorials();
     Core().GetplayerTutorialData()->tutorialProgress = bistro::TutorialConstant::PROGRESS_FIRST_LEVEL_END;
     EnterHub();
     ListenToSelectSteps();
@@ -125,6 +127,7 @@ TEST_F(LevelMenuControllerTest, AHideAskedWhileTheMenuSlidesInClosesItOnceItIsIn
 }
 
 TEST_F(LevelMenuControllerTest, APageMessageDuringTheOpeningSlideStillLetsTheMenuReportThatItHasShown) {
+    EnableTutorials();
     OpenRun(LevelType::Basic, 2, 1, 1);
     EnterHub();
     ListenToSelectSteps();
