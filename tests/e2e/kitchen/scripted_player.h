@@ -319,7 +319,7 @@ protected:
     }
 
     // One thing the player does this frame, most urgent first.
-    bool Act() {
+    virtual bool Act() {
         if (!Hub() || !Chefs() || !Table()) return false;
         return StopWheels() || ServeHeldDishes() || ServeMachineItems() || StartMachines() || CookWantedDish();
     }

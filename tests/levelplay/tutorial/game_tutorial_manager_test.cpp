@@ -97,6 +97,24 @@ TEST_F(TutorialTest, AStepRunsOnlyForTheRunningTypeAndOnlyOncePerScene) {
     EXPECT_EQ(scripts->calls.size(), 2u);
 }
 
+// Steps are kept by their own id: step 99 is not step 3 (ids 32 apart), and the special-food step's
+// end, raised while the special-food step is the current one, runs though that step has shown.
+TEST_F(TutorialTest, StepsWhoseIdsShareAValueModulo32OrTheSpecialFoodPairNeverAnswerForEachOther) {
+    Immediate(3);
+    Immediate(TutorialConstant::TUTORIAL_SPECIAL_FOOD);
+    Immediate(TutorialConstant::TUTORIAL_SPECIAL_FOOD_DONE);
+    ASSERT_NE(TutorialConstant::TUTORIAL_SPECIAL_FOOD, TutorialConstant::TUTORIAL_SPECIAL_FOOD_DONE);
+    tutorial->tutorialType = TutorialType::FirstLevel;
+    tutorial->RunTutorial(TutorialType::FirstLevel, TutorialConstant::TUTORIAL_SPECIAL_FOOD);
+    EXPECT_EQ(tutorial->GetTutorialState(3), 0) << "showing step 99 marks nothing for step 3";
+    tutorial->RunTutorial(TutorialType::FirstLevel, 3);
+    tutorial->RunTutorial(TutorialType::FirstLevel, TutorialConstant::TUTORIAL_SPECIAL_FOOD);
+    EXPECT_EQ(scripts->calls, (std::vector<std::string>{"c99", "s99", "c3", "s3"})) << "step 3 shows after step 99";
+    tutorial->RunTutorial(TutorialType::FirstLevel, TutorialConstant::TUTORIAL_SPECIAL_FOOD_DONE);
+    EXPECT_EQ(scripts->calls.back(), "s100") << "the special-food step's end is a step of its own";
+    EXPECT_EQ(tutorial->GetTutorialID(), TutorialConstant::TUTORIAL_SPECIAL_FOOD_DONE);
+}
+
 TEST_F(TutorialTest, TheSwitchOffRunsNoStep) {
     tutorial->tutorialSwitch = false;
     tutorial->tutorialType = TutorialType::FirstLevel;

@@ -189,6 +189,25 @@ TEST_F(TutorialWindowTest, TheSpotlightLetsOnlyItsHoleThrough) {
     EXPECT_EQ(belowTaps, 2);
 }
 
+// A step points at an object of the scene: the spotlight placed at the object's point in the
+// overlay's coordinates lets a tap on the object through, wherever the object stands.
+TEST_F(TutorialWindowTest, TheSpotlightPlacedAtAnObjectsPointOpensOverThatObject) {
+    SceneObject* chef = Make("Chef");
+    for (Vec3 at : {Vec3{-3, -2, 0}, Vec3{2.5f, 1.5f, 0}}) {
+        chef->transform().SetPosition(at);
+        window->ShowMask(window->LocalPointOf(chef), false, true);
+        Step();
+        const int before = belowTaps;
+        Tap(ScreenOf(at));
+        EXPECT_EQ(belowTaps, before + 1) << "a tap on the object at " << at.x << ", " << at.y << " passes";
+        Tap(ScreenOf(at + Vec3{-4, -4, 0} * (at.x < 0 ? -1.0f : 1.0f)));
+        EXPECT_EQ(belowTaps, before + 1) << "a tap away from it is caught";
+    }
+    const Vec3 offset = window->LocalPointOf(nullptr, {10, -20, 0});
+    EXPECT_EQ(offset.x, 10);
+    EXPECT_EQ(offset.y, -20);
+}
+
 TEST_F(TutorialWindowTest, TheLockedSpotlightFollowsAWalkingObjectFrameByFrame) {
     SceneObject* walker = Make("Customer");
     walker->transform().SetPosition({-3, -2, 0});
