@@ -30,7 +30,8 @@ using W = TutorialWindow;
 
 SceneObject* BuildCharacterPanel(SceneObject* root) {
     SceneObject* panel = P::Rect(W::Character_Panel_Name, root, {1000, 420}, {0, -560});
-    P::Picture(panel, Pack, "TextPanel", true);
+    // Taps on the panel fall through to the full-screen mask under it, which moves the step on.
+    P::Picture(panel, Pack, "TextPanel", false);
     SceneObject* character = P::Rect(W::Character_Name, panel, {360, 480});
     character->transform().SetLocalPosition(W::Character_Left);
     for (const char* name : W::Character_Pictures) {

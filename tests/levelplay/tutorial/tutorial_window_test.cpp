@@ -111,10 +111,11 @@ struct TapCase {
 
 TEST_F(TutorialWindowTest, TapsCallTheStepsMethodsNamedWithTypePlusOne) {
     const std::vector<TapCase> cases = {
-        {TutorialType::Begin, 1, "Click1_1", "NormalMaskClick1_1"},
-        {TutorialType::FirstLevel, 5, "Click2_5", "NormalMaskClick2_5"},
-        {TutorialType::SecondLevel, 3, "Click4_3", "NormalMaskClick4_3"},
-        {TutorialType::WheelCooking, 2, "Click5_2", "NormalMaskClick5_2"},
+        // Step ids no tutorial uses, so that the installed tap methods stay out of it.
+        {TutorialType::Begin, 9, "Click1_9", "NormalMaskClick1_9"},
+        {TutorialType::FirstLevel, 3, "Click2_3", "NormalMaskClick2_3"},
+        {TutorialType::SecondLevel, 9, "Click4_9", "NormalMaskClick4_9"},
+        {TutorialType::WheelCooking, 9, "Click5_9", "NormalMaskClick5_9"},
     };
     for (const TapCase& c : cases) {
         taps->Add(c.click);
@@ -135,6 +136,9 @@ TEST_F(TutorialWindowTest, TapsCallTheStepsMethodsNamedWithTypePlusOne) {
         Step();
         Tap(ScreenOfLocal({-400, 700, 0}));
         EXPECT_EQ(taps->calls, (std::vector<std::string>{c.click, c.maskClick}));
+        // A tap on the panel itself, where the player reads, goes on too.
+        Tap(ScreenOfLocal({0, -560, 0}));
+        EXPECT_EQ(taps->calls, (std::vector<std::string>{c.click, c.maskClick, c.maskClick}));
         window->HideCharacterPanel(true);
     }
     EXPECT_EQ(belowTaps, 0) << "nothing under the overlay saw a tap";
