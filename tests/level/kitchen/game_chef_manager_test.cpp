@@ -20,6 +20,7 @@
 #include "level/serve/cook_constant.h"
 #include "level/serve/dishes.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/steps/first_level_tutorial.h"
 #include "levelplay/tutorial/tutorial_constant.h"
 #include "shell/config/language_type.h"
 #include "shell/config/scene_constant.h"
@@ -93,6 +94,10 @@ TEST_P(FirstLevelChef, HasOneChefThatWaitsForTheTutorialOnlyWhenItRuns) {
         bistro::GameTutorialManager* tutorial = engine::FindFirst<bistro::GameTutorialManager>();
         if (!tutorial) return;
         tutorial->tutorialSwitch = c.tutorialsOn;
+        // The level comes with the first level's real steps; this case takes them away.
+        if (!c.stepsInstalled)
+            if (auto* steps = tutorial->sceneObject()->GetComponent<bistro::FirstLevelTutorial>())
+                engine::DestroyImmediate(steps);
         if (c.stepsInstalled)
             tutorial->sceneObject()->AddComponent<engine::Component>()->Publish(
                 bistro::GameTutorialManager::ConditionMethodName(bistro::TutorialType::FirstLevel,
