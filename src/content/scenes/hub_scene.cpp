@@ -18,6 +18,7 @@
 #include "framework/ui/string_table.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_steps.h"
+#include "levelplay/tutorial/tutorial_window.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/level_menu_controller.h"
 #include "menus/hub/new_function_controller.h"
@@ -176,6 +177,11 @@ void BuildHubScene() {
     // ---- Windows over everything ----
     SceneObject* readyMenu = Place(Ready_Menu_Path, "ReadyMenu", root);
     center->gameReadyMenuManager = Find<bistro::GameReadyMenuManager>(readyMenu, "GameReadyMenuManager");
+    // The tutorial overlay: over every screen its spotlight points into (the bars, the map, the
+    // ready menu), so that the spotlight's button takes the tap there; under the notice, which the
+    // player confirms away before following the spotlight.
+    SceneObject* overlay = Place(bistro::GameTutorialManager::Tutorial_Window_Path, "TutorialWindow", root);
+    tutorial->tutorialWindow = Find<bistro::TutorialWindow>(overlay, "TutorialWindow");
     SceneObject* notice =
         Place(bistro::NewFunctionController::Template_Path, bistro::NewFunctionController::Window_Name, root);
     center->newFunctionController = Find<bistro::NewFunctionController>(notice, "NewFunctionController");

@@ -59,6 +59,8 @@ TEST_F(LevelMenuControllerTest, ANewGameAsksForTheLevelSelectStepOfTheFirstTutor
     EnableTutorials();
     EnterHub();
     ListenToSelectSteps();
+    // The first tutorial's character would take the tap on the start button.
+    Center()->gameTutorialManager->HideTutorialWindow();
     OpenMenu();
     EXPECT_TRUE(Called(BeginSelect()));
     EXPECT_FALSE(Called(SecondSelect()));
@@ -131,6 +133,8 @@ TEST_F(LevelMenuControllerTest, APageMessageDuringTheOpeningSlideStillLetsTheMen
     OpenRun(LevelType::Basic, 2, 1, 1);
     EnterHub();
     ListenToSelectSteps();
+    // The first tutorial's overlay would take the tap on the cell.
+    Center()->gameTutorialManager->HideTutorialWindow();
     bistro::LevelMenuInputData input(1, &Pass());
     Menu()->ShowView(&input);
     Step(2);
