@@ -44,7 +44,9 @@ void HeadlessFixture::SetUp() {
     ApplyTestSettings();
 }
 
-void HeadlessFixture::ApplyTestSettings() { app_->settings().Set("game.tutorials", tutorials_ ? "true" : "false"); }
+void HeadlessFixture::ApplyTestSettings() {
+    if (app_) app_->settings().Set("game.tutorials", tutorials_ ? "true" : "false");
+}
 
 void HeadlessFixture::EnableTutorials() {
     tutorials_ = true;
