@@ -106,7 +106,11 @@ void TutorialWindow::Unactive() {
 
 engine::Vec3 TutorialWindow::LocalPointOf(const engine::SceneObject* target, engine::Vec3 offset) const {
     if (!target) return offset;
-    const engine::Vec3 local = sceneObject()->transform().InverseTransformPoint(target->transform().position());
+    return LocalPointOfWorld(target->transform().position(), offset);
+}
+
+engine::Vec3 TutorialWindow::LocalPointOfWorld(engine::Vec3 world, engine::Vec3 offset) const {
+    const engine::Vec3 local = sceneObject()->transform().InverseTransformPoint(world);
     return {local.x + offset.x, local.y + offset.y, 0};
 }
 

@@ -151,6 +151,8 @@ public:
     // coordinates, the ones ShowMask and ShowFinger take, plus an offset; z is 0. The steps point
     // at the objects of our layout this way. The offset alone when the target is missing.
     engine::Vec3 LocalPointOf(const engine::SceneObject* target, engine::Vec3 offset = {}) const;
+    // The same for a point of the world.
+    engine::Vec3 LocalPointOfWorld(engine::Vec3 world, engine::Vec3 offset = {}) const;
 
     bool IsShown() const { return sceneObject()->activeSelf(); }
     bool IsFingerShown() const;

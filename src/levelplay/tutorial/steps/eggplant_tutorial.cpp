@@ -25,7 +25,7 @@ engine::Vec3 EggplantTutorialFieldPoint() {
     TutorialWindow* window = level_tutorial::Window();
     engine::SceneObject* field = level_tutorial::FoodField(S::Eggplant_Field_Id);
     if (!window || !field) return S::Field_Position;
-    return level_tutorial::OverlayPointOfWorld(*window, field->transform().position());
+    return window->LocalPointOf(field);
 }
 
 void EggplantTutorialSteps::Awake() {

@@ -14,8 +14,8 @@
 #include "level/floor/seat.h"
 #include "level/floor/seat_manager.h"
 #include "level/hub/event_center.h"
-#include "level/kitchen/game_chef_manager.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "levelplay/tutorial/steps/level_tutorial_targets.h"
 #include "levelplay/tutorial/tutorial_window.h"
 
 namespace bistro::first_level_parts {
@@ -26,38 +26,14 @@ inline constexpr engine::Vec3 Chef_Finger_Offset{10, 50, 0};
 // Where the dragging finger starts next to the dish it shows how to drag.
 inline constexpr engine::Vec3 Dish_Finger_Offset{30, 50, 0};
 
-inline GameTutorialManager* Engine() {
-    EventCenter* level = EventCenter::instance.get();
-    return level ? level->gameTutorialManager.get() : nullptr;
-}
+// The engine, the first chef and its dish buttons are found as for every level lesson.
+using level_tutorial::DishButton;
+using level_tutorial::Engine;
+using level_tutorial::FirstChef;
 
-// The chef at position 0 of the pass.
-inline ChefRoleButton* FirstChef() {
-    EventCenter* level = EventCenter::instance.get();
-    GameChefManager* chefs = level ? level->gameChefManager.get() : nullptr;
-    return chefs ? chefs->GetFirstSkillRoleButton() : nullptr;
-}
-
-// The dish button of that place (from 0) on a chef's menu.
-inline FoodMenuButton* DishButton(ChefRoleButton* chef, int index) {
-    engine::SceneObject* panel = chef ? chef->foodMenuPanel.get() : nullptr;
-    engine::SceneObject* list = panel ? panel->Find("FoodList") : nullptr;
-    if (!list || index < 0 || index >= list->childCount()) return nullptr;
-    return list->GetChild(index)->GetComponent<FoodMenuButton>();
-}
-
-// The part of a dish button a finger taps.
-inline engine::SceneObject* TapPartOf(FoodMenuButton* button) {
-    if (!button) return nullptr;
-    engine::SceneObject* tap = button->sceneObject()->Find("Button");
-    return tap ? tap : button->sceneObject();
-}
-
-// The part of a chef a finger taps.
-inline engine::SceneObject* TapPartOf(ChefRoleButton* chef) {
-    if (!chef) return nullptr;
-    return chef->button ? chef->button.get() : chef->sceneObject();
-}
+// The part of a dish button, or of a chef, a finger taps.
+inline engine::SceneObject* TapPartOf(FoodMenuButton* button) { return level_tutorial::DishTapTarget(button); }
+inline engine::SceneObject* TapPartOf(ChefRoleButton* chef) { return level_tutorial::ChefTapTarget(chef); }
 
 // The first customer of the dining list still in the scene.
 inline CustomerID* FirstCustomer() {

@@ -70,11 +70,6 @@ engine::SceneObject* SeatObject(int seatId) {
     return seat ? seat->sceneObject() : nullptr;
 }
 
-engine::Vec3 OverlayPointOfWorld(const TutorialWindow& window, engine::Vec3 world, engine::Vec3 offset) {
-    const engine::Vec3 local = window.sceneObject()->transform().InverseTransformPoint(world);
-    return {local.x + offset.x, local.y + offset.y, 0};
-}
-
 namespace {
 
 engine::Vec2 SizeOf(const engine::SceneObject* obj) {

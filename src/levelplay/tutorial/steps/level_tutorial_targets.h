@@ -34,8 +34,6 @@ engine::SceneObject* DishTapTarget(FoodMenuButton* dish);
 engine::SceneObject* FoodField(int fieldId);
 // The seat object of that id (from 1), or null.
 engine::SceneObject* SeatObject(int seatId);
-// A world position in the overlay's own layout units (z 0), plus an offset in those units.
-engine::Vec3 OverlayPointOfWorld(const TutorialWindow& window, engine::Vec3 world, engine::Vec3 offset = {});
 
 // Where the character panel goes so that it leaves the spotlight at spot in view: the preferred
 // place when the panel there is clear of the spotlight, else right below the spotlight, else right

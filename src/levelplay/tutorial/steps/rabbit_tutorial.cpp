@@ -38,11 +38,10 @@ engine::Vec3 RabbitTutorialSteps::RabbitPoint() const {
     TutorialWindow* window = tutorial ? tutorial->GetTutorialWindow() : nullptr;
     if (!window) return Rabbit_Position;
     if (const engine::SceneObject* shown = rabbit.get())
-        return level_tutorial::OverlayPointOfWorld(*window, shown->transform().position());
+        return window->LocalPointOf(shown);
     if (const engine::SceneObject* seat = level_tutorial::SeatObject(Rabbit_Seat_Id)) {
         const engine::Vec3 at = seat->transform().position();
-        return level_tutorial::OverlayPointOfWorld(
-            *window, {at.x + Rabbit_Seat_Offset.x, at.y + Rabbit_Seat_Offset.y, at.z});
+        return window->LocalPointOfWorld({at.x + Rabbit_Seat_Offset.x, at.y + Rabbit_Seat_Offset.y, at.z});
     }
     return Rabbit_Position;
 }

@@ -28,7 +28,7 @@ constexpr int Type = TutorialType::WheelCooking;
 engine::Vec3 PointOf(engine::SceneObject* target, engine::Vec3 offset) {
     TutorialWindow* window = level_tutorial::Window();
     if (!window || !target) return offset;
-    return level_tutorial::OverlayPointOfWorld(*window, target->transform().position(), offset);
+    return window->LocalPointOf(target, offset);
 }
 
 void RaiseStep(int id) {
