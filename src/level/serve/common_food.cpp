@@ -23,7 +23,9 @@
 #include "level/customer/customer_id.h"
 #include "level/customer/customer_talk_utils.h"
 #include "level/customer/patient_manager.h"
+#include "level/floor/seat.h"
 #include "level/floor/seat_area.h"
+#include "level/floor/seat_manager.h"
 #include "level/hub/event_center.h"
 #include "level/hub/layer_utils.h"
 #include "level/kitchen/game_bin_tip_manager.h"
@@ -167,6 +169,16 @@ void CommonFood::OnPointerUp(engine::PointerEventData& e) {
             for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(at, {0, -1})) {
                 engine::SceneObject* obj = hit.gameObject();
                 if (!obj || IsWithin(obj, sceneObject()) || obj->GetComponent<BlackBGTap>()) continue;
+                // A customer's tap area stands over its seat and, made later, ranks above the table
+                // slot beside it: a dish released on a seated customer goes to that customer's slot;
+                // on one still walking it falls through to what lies below.
+                if (CustomerID* customer = obj->GetComponentInParent<CustomerID>()) {
+                    if (engine::SceneObject* slot = SlotOfSeated(customer)) {
+                        DoHitLogic(slot);
+                        return;
+                    }
+                    continue;
+                }
                 DoHitLogic(obj);
                 return;
             }
@@ -189,6 +201,15 @@ void CommonFood::ResetState() {
 void CommonFood::DoSelect() { transform().SetLocalScale(Scale_Big); }
 
 void CommonFood::DoUnSelect() { transform().SetLocalScale(Scale_Lager); }
+
+engine::SceneObject* CommonFood::SlotOfSeated(CustomerID* customer) {
+    EventCenter* hub = EventCenter::instance.get();
+    SeatManager* seats = hub ? hub->seatManager.get() : nullptr;
+    Seat* seat = seats && customer->GetMySeatId() > 0 ? seats->GetSeat(customer->GetMySeatId()) : nullptr;
+    if (!seat || !seat->IsCustomerArrived()) return nullptr;
+    engine::SceneObject* plate = seat->GetDishObject();
+    return plate ? plate->parent() : nullptr;
+}
 
 CustomerID* CommonFood::GetCustomer(engine::SceneObject* dishSlot) {
     if (!dishSlot) return nullptr;

@@ -101,6 +101,8 @@ public:
     void MakeCustomerToEat(CustomerID* customer, engine::SceneObject* target);
     // The customer of a dish slot "..._<n>": the n-th seat's seated customer of the slot's table.
     static CustomerID* GetCustomer(engine::SceneObject* dishSlot);
+    // The table slot of a seated customer's seat; null while it is not seated.
+    static engine::SceneObject* SlotOfSeated(CustomerID* customer);
     // The boy of a target whose name holds "TakeOutBoy" (on it or above it), or null.
     static TakeOutBoy* GetTakeOutBoy(engine::SceneObject* target);
 

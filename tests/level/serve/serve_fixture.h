@@ -75,6 +75,8 @@ protected:
             engine::SceneObject* slot = Make("DishObject_" + std::to_string(k), desk);
             slot->transform().SetLocalPosition({k == 1 ? -kSlotOffset : kSlotOffset, 0, 0});
             slot->AddComponent<engine::BoxCollider2D>()->size = {1.1f, 0.9f};
+            // The seat's dish sits on its slot, as the table template has it.
+            seat->dishObject = Make("Dish", slot);
             engine::SceneObject* tip = Make("Tip", slot);
             tip->AddComponent<engine::SpriteRenderer>();
             slot->AddComponent<bistro::DishesTargetObj>();

@@ -221,6 +221,43 @@ TEST_F(ServeTest, ADishReleasedAboveTheTableFallsOnTheFirstSlotBelow) {
     EXPECT_TRUE(c->GetCustomerFoodManager()->IsEatFinish());
 }
 
+// A seated customer's tap area covers its figure and part of the table slot beside it, and ranks
+// above the slot: a dish let go on the covered slot, or on the customer, is that customer's.
+TEST_F(ServeTest, ADishReleasedOnASeatedCustomerOrItsCoveredSlotIsTheCustomers) {
+    const engine::Vec3 slot = slots[0]->transform().position();
+    const engine::Vec3 figure{slot.x - 0.8f, slot.y + 0.6f, 0};
+    for (engine::Vec3 release : {engine::Vec3{slot.x - 0.2f, slot.y, 0}, figure}) {
+        bistro::CustomerID* c = SeatCustomer(1, {1});
+        engine::SceneObject* tapArea = Make("Button", c->sceneObject());
+        tapArea->transform().SetPosition(figure);
+        tapArea->AddComponent<engine::BoxCollider2D>()->size = {1.8f, 3.0f};
+        bistro::Dishes* dish = MakeDish(3);
+        Step();
+        Drag(ScreenOf(dish->sceneObject()), engine::Camera::main()->WorldToScreenPoint(release));
+        EXPECT_TRUE(c->GetCustomerFoodManager()->IsEatFinish()) << "released at " << release.x << ", " << release.y;
+        seats[0]->SetSeatState(bistro::SeatState::Init);
+        level.flow->customerInSceneList.clear();
+        c->sceneObject()->SetActive(false);
+        Step();
+    }
+}
+
+// A customer still walking to its seat takes no dish dropped on it: the drop falls to what is below.
+TEST_F(ServeTest, ADishReleasedOnACustomerNotYetSeatedGoesBackHome) {
+    bistro::CustomerID* c = SeatCustomer(1, {1});
+    seats[0]->SetSeatState(bistro::SeatState::Init);
+    const engine::Vec3 slot = slots[0]->transform().position();
+    engine::SceneObject* tapArea = Make("Button", c->sceneObject());
+    tapArea->transform().SetPosition({slot.x - 3, slot.y + 3, 0});
+    tapArea->AddComponent<engine::BoxCollider2D>()->size = {1.8f, 3.0f};
+    bistro::Dishes* dish = MakeDish(3);
+    Step();
+    Drag(ScreenOf(dish->sceneObject()), engine::Camera::main()->WorldToScreenPoint({slot.x - 3, slot.y + 3, 0}));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(c->GetCustomerFoodManager()->IsEatFinish());
+    EXPECT_FALSE(IsPooledAway(dish));
+}
+
 TEST_F(ServeTest, TheBackdropOfAnOpenDishMenuDoesNotStopADrop) {
     // The backdrop spans the whole view behind an open menu; it catches taps, not dishes.
     engine::SceneObject* backdrop = Make("BlackBG");
