@@ -289,6 +289,12 @@ void TutorialWindow::ShowCharacterPanel(engine::Vec3 panelPos, const std::string
     ShowPicByName(pic);
     if (engine::SceneObject* character = panel ? panel->Find(Character_Name) : nullptr)
         character->transform().SetLocalPosition(direction == 1 ? Character_Right : Character_Left);
+    const float textX = direction == 1 ? -Text_Side_X : Text_Side_X;
+    for (const char* part : {Text_Name, Title_Name})
+        if (engine::SceneObject* obj = panel ? panel->Find(part) : nullptr) {
+            const engine::Vec3 at = obj->transform().localPosition();
+            obj->transform().SetLocalPosition({textX, at.y, at.z});
+        }
     if (panel) GameDataManager::ChangeContentTextByIdRichLabel(panel->Find(Text_Name), txt);
     if (engine::SceneObject* dim = normalMask.get()) {
         dim->SetActive(true);

@@ -64,6 +64,8 @@ public:
     static constexpr float Process_Update_Seconds = 0.8f;
     static constexpr engine::Vec3 Character_Right{325, -125, 0};
     static constexpr engine::Vec3 Character_Left{-375, -120, 0};
+    // The text and its title stand beside the character, on the panel's other side.
+    static constexpr float Text_Side_X = 140;
 
     // ---- Parts (taken from the children on Awake; the hub's scene may set them itself) ----
     engine::Ref<engine::Image> mask;

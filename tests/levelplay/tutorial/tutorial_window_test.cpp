@@ -247,6 +247,7 @@ TEST_F(TutorialWindowTest, TheCharacterPanelShowsOnePictureAtATime) {
     EXPECT_EQ(shown(), std::vector<std::string>{"TutorialIcon1-1"});
     EXPECT_EQ(window->picName, "TutorialIcon1-1");
     EXPECT_EQ(Part("CharacterPanel/Character")->transform().localPosition(), TutorialWindow::Character_Right);
+    EXPECT_LT(Part("CharacterPanel/Text")->transform().localPosition().x, 0.0f) << "the text stands clear of the character";
     auto* dim = Part(TutorialWindow::Normal_Mask_Name)->GetComponent<engine::Image>();
     EXPECT_TRUE(dim->sceneObject()->activeSelf());
     EXPECT_NEAR(dim->color.a, 0.78431374f, 1e-6f);
@@ -254,6 +255,7 @@ TEST_F(TutorialWindowTest, TheCharacterPanelShowsOnePictureAtATime) {
     window->ShowCharacterPanel({0, -500, 0}, "", "TutorialIcon2-3", 0, "Tips_1", false);
     EXPECT_EQ(shown(), std::vector<std::string>{"TutorialIcon2-3"});
     EXPECT_EQ(Part("CharacterPanel/Character")->transform().localPosition(), TutorialWindow::Character_Left);
+    EXPECT_GT(Part("CharacterPanel/Text")->transform().localPosition().x, 0.0f);
     EXPECT_TRUE(dim->sceneObject()->activeSelf()) << "an undimmed mask still takes the taps";
     EXPECT_EQ(dim->color.a, 0.0f);
 
