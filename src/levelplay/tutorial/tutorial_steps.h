@@ -6,11 +6,15 @@
 // round.
 #pragma once
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/core/scene_object.h"
 
 namespace bistro {
+
+// A tutorial's component, added once to the object.
+template <class T>
+void AddTutorialComponentOnce(engine::SceneObject* obj) {
+    if (obj && !obj->GetComponent<T>()) obj->AddComponent<T>();
+}
 
 // All tutorials' conditions and displays, on the object that carries the GameTutorialManager.
 void InstallTutorialSteps(engine::SceneObject* engineObject);

@@ -60,21 +60,16 @@ void EggplantTutorialTaps::Awake() {
 void EggplantTutorialTaps::MaskClick1() {
     TutorialWindow* window = sceneObject()->GetComponent<TutorialWindow>();
     if (!window) return;
-    window->HideCharacterPanel(true);
-    window->HideMask();
-    if (GameTutorialManager* tutorial = level_tutorial::Engine()) tutorial->HideTutorialWindow();
-    if (GameManager* core = GameManager::instance.get())
-        if (PlayerTutorialData* data = core->GetplayerTutorialData()) data->RaiseProgress(C::PROGRESS_EGGPLANT_END);
+    level_tutorial::CloseLesson(*window);
+    if (PlayerTutorialData* data = level_tutorial::SavedTutorial()) data->RaiseProgress(C::PROGRESS_EGGPLANT_END);
 }
 
 void AddEggplantTutorialSteps(engine::SceneObject* engineObject) {
-    if (engineObject && !engineObject->GetComponent<EggplantTutorialSteps>())
-        engineObject->AddComponent<EggplantTutorialSteps>();
+    AddTutorialComponentOnce<EggplantTutorialSteps>(engineObject);
 }
 
 void AddEggplantTutorialTaps(engine::SceneObject* overlayObject) {
-    if (overlayObject && !overlayObject->GetComponent<EggplantTutorialTaps>())
-        overlayObject->AddComponent<EggplantTutorialTaps>();
+    AddTutorialComponentOnce<EggplantTutorialTaps>(overlayObject);
 }
 
 }  // namespace bistro

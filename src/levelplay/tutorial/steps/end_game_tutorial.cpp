@@ -77,12 +77,11 @@ void EndGameTutorialTaps::Awake() {
 }
 
 void AddEndGameTutorialSteps(engine::SceneObject* engineObject) {
-    if (engineObject && !engineObject->GetComponent<EndGameTutorial>()) engineObject->AddComponent<EndGameTutorial>();
+    AddTutorialComponentOnce<EndGameTutorial>(engineObject);
 }
 
 void AddEndGameTutorialTaps(engine::SceneObject* overlayObject) {
-    if (overlayObject && !overlayObject->GetComponent<EndGameTutorialTaps>())
-        overlayObject->AddComponent<EndGameTutorialTaps>();
+    AddTutorialComponentOnce<EndGameTutorialTaps>(overlayObject);
 }
 
 }  // namespace bistro

@@ -244,12 +244,11 @@ void FirstLevelTutorial::ShowGuideDone() {
 // ---- Install points ----
 
 void AddFirstLevelTutorialSteps(engine::SceneObject* engineObject) {
-    if (engineObject && !engineObject->GetComponent<FirstLevelTutorial>()) engineObject->AddComponent<FirstLevelTutorial>();
+    AddTutorialComponentOnce<FirstLevelTutorial>(engineObject);
 }
 
 void AddFirstLevelTutorialTaps(engine::SceneObject* overlayObject) {
-    if (overlayObject && !overlayObject->GetComponent<FirstLevelTutorialTaps>())
-        overlayObject->AddComponent<FirstLevelTutorialTaps>();
+    AddTutorialComponentOnce<FirstLevelTutorialTaps>(overlayObject);
 }
 
 }  // namespace bistro

@@ -16,6 +16,8 @@
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_window.h"
 #include "menus/hub/pass_center.h"
+#include "shell/game_manager.h"
+#include "shell/save/player_tutorial_data.h"
 
 namespace bistro::level_tutorial {
 
@@ -53,6 +55,17 @@ engine::SceneObject* DishTapTarget(FoodMenuButton* dish) {
     if (!dish) return nullptr;
     if (engine::SceneObject* tap = dish->sceneObject()->Find("Button")) return tap;
     return dish->sceneObject();
+}
+
+PlayerTutorialData* SavedTutorial() {
+    GameManager* core = GameManager::instance.get();
+    return core ? core->GetplayerTutorialData() : nullptr;
+}
+
+void CloseLesson(TutorialWindow& window) {
+    window.HideCharacterPanel(true);
+    window.HideMask();
+    if (GameTutorialManager* tutorial = Engine()) tutorial->HideTutorialWindow();
 }
 
 engine::SceneObject* FoodField(int fieldId) {

@@ -15,6 +15,7 @@ class ChefRoleButton;
 class FoodMenuButton;
 class GameTutorialManager;
 class TutorialWindow;
+class PlayerTutorialData;
 
 namespace level_tutorial {
 
@@ -30,6 +31,12 @@ engine::SceneObject* ChefTapTarget(ChefRoleButton* chef);
 FoodMenuButton* DishButton(ChefRoleButton* chef, int index);
 // The part of a dish button a tap lands on (its "Button"), else the button itself.
 engine::SceneObject* DishTapTarget(FoodMenuButton* dish);
+// The saved tutorial state of the running game, or null.
+PlayerTutorialData* SavedTutorial();
+// The last text of a lesson dismissed: the panel hidden (game time runs again), the spotlight and
+// the overlay.
+void CloseLesson(TutorialWindow& window);
+
 // The level's ingredient field of that field id, or null.
 engine::SceneObject* FoodField(int fieldId);
 // The seat object of that id (from 1), or null.

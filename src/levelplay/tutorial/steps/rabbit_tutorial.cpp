@@ -18,11 +18,6 @@ namespace {
 using C = TutorialConstant;
 constexpr int Type = TutorialType::Rabbit;
 
-PlayerTutorialData* SavedTutorial() {
-    GameManager* core = GameManager::instance.get();
-    return core ? core->GetplayerTutorialData() : nullptr;
-}
-
 }  // namespace
 
 // ---- Condition and display ----
@@ -73,16 +68,14 @@ void RabbitTutorialTaps::Awake() {
 void RabbitTutorialTaps::MaskClick1() {
     TutorialWindow* window = sceneObject()->GetComponent<TutorialWindow>();
     if (!window) return;
-    window->HideCharacterPanel(true);
-    window->HideMask();
-    if (GameTutorialManager* tutorial = level_tutorial::Engine()) tutorial->HideTutorialWindow();
-    if (PlayerTutorialData* data = SavedTutorial()) data->MarkRabbitTipShown();
+    level_tutorial::CloseLesson(*window);
+    if (PlayerTutorialData* data = level_tutorial::SavedTutorial()) data->MarkRabbitTipShown();
 }
 
 // ---- The event's side ----
 
 void RabbitTip::Setup() {
-    PlayerTutorialData* data = SavedTutorial();
+    PlayerTutorialData* data = level_tutorial::SavedTutorial();
     owed_ = data && data->hasShowRabbitTip == 0;
 }
 
@@ -101,13 +94,11 @@ bool RabbitTip::OnRabbitUp(engine::SceneObject* shown) {
 // ---- Installation ----
 
 void AddRabbitTutorialSteps(engine::SceneObject* engineObject) {
-    if (engineObject && !engineObject->GetComponent<RabbitTutorialSteps>())
-        engineObject->AddComponent<RabbitTutorialSteps>();
+    AddTutorialComponentOnce<RabbitTutorialSteps>(engineObject);
 }
 
 void AddRabbitTutorialTaps(engine::SceneObject* overlayObject) {
-    if (overlayObject && !overlayObject->GetComponent<RabbitTutorialTaps>())
-        overlayObject->AddComponent<RabbitTutorialTaps>();
+    AddTutorialComponentOnce<RabbitTutorialTaps>(overlayObject);
 }
 
 }  // namespace bistro

@@ -254,24 +254,19 @@ void WheelCookingTutorialTaps::Click4() {
 void WheelCookingTutorialTaps::MaskClick5() {
     TutorialWindow* window = sceneObject()->GetComponent<TutorialWindow>();
     if (!window) return;
-    window->HideCharacterPanel(true);
-    window->HideMask();
-    if (GameTutorialManager* tutorial = level_tutorial::Engine()) tutorial->HideTutorialWindow();
-    if (GameManager* core = GameManager::instance.get())
-        if (PlayerTutorialData* data = core->GetplayerTutorialData())
-            data->RaiseProgressFrom(C::PROGRESS_SECOND_LEVEL_END, C::PROGRESS_WHEEL_COOKING_END);
+    level_tutorial::CloseLesson(*window);
+    if (PlayerTutorialData* data = level_tutorial::SavedTutorial())
+        data->RaiseProgressFrom(C::PROGRESS_SECOND_LEVEL_END, C::PROGRESS_WHEEL_COOKING_END);
 }
 
 // ---- Installation ----
 
 void AddWheelCookingTutorialSteps(engine::SceneObject* engineObject) {
-    if (engineObject && !engineObject->GetComponent<WheelCookingTutorialSteps>())
-        engineObject->AddComponent<WheelCookingTutorialSteps>();
+    AddTutorialComponentOnce<WheelCookingTutorialSteps>(engineObject);
 }
 
 void AddWheelCookingTutorialTaps(engine::SceneObject* overlayObject) {
-    if (overlayObject && !overlayObject->GetComponent<WheelCookingTutorialTaps>())
-        overlayObject->AddComponent<WheelCookingTutorialTaps>();
+    AddTutorialComponentOnce<WheelCookingTutorialTaps>(overlayObject);
 }
 
 }  // namespace bistro
