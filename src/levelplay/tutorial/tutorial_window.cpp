@@ -133,6 +133,16 @@ void TutorialWindow::HideMask() {
     SetShown(maskBtnNative.get(), false);
 }
 
+void TutorialWindow::ShowTapSpot(engine::Vec3 pos, int fingerType, engine::Vec3 fingerOffset) {
+    ShowMask(pos, true, true);
+    ShowFinger({pos.x + fingerOffset.x, pos.y + fingerOffset.y, 0}, fingerType);
+}
+
+void TutorialWindow::HideTapSpot() {
+    HideMask();
+    HideFinger();
+}
+
 void TutorialWindow::ShowLockedMask(engine::SceneObject* target) {
     if (engine::Image* spot = mask.get()) {
         spot->sceneObject()->SetActive(true);

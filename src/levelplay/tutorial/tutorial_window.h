@@ -102,6 +102,11 @@ public:
     void HideMask();
     void ShowLockedMask(engine::SceneObject* target);
     void HideLockedMask();
+    // The place a step wants tapped: the spotlight's button at pos (the spotlight itself invisible)
+    // and a finger of that type there, plus an offset.
+    void ShowTapSpot(engine::Vec3 pos, int fingerType, engine::Vec3 fingerOffset = {});
+    // Spotlight, its button and the finger hidden.
+    void HideTapSpot();
     // Enables or disables the spotlight button (it stays visible).
     void ButtonOnclick(bool isClick);
 

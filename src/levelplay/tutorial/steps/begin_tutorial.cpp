@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
@@ -88,27 +86,16 @@ bool HubTutorialPlaces::EnterLevel(int levelType, int month, int day) {
     return true;
 }
 
-void HubTutorialPlaces::PointSpotlight(TutorialWindow& window, engine::Vec3 pos, int fingerType,
-                                       engine::Vec3 fingerOffset) {
-    window.ShowMask(pos, true, true);
-    window.ShowFinger({pos.x + fingerOffset.x, pos.y + fingerOffset.y, 0}, fingerType);
-}
-
-void HubTutorialPlaces::ClearSpotlight(TutorialWindow& window) {
-    window.HideMask();
-    window.HideFinger();
-}
-
 // ---- The steps ----
 
 namespace {
 
 constexpr int kBasic = static_cast<int>(LevelType::Basic);
 
-std::string Condition(int id) { return fmt::format("TutorialCondition{}_{}", BeginTutorial::Type_Number, id); }
-std::string Display(int id) { return fmt::format("Tutorial{}_{}", BeginTutorial::Type_Number, id); }
-std::string Click(int id) { return fmt::format("Click{}_{}", BeginTutorial::Type_Number, id); }
-std::string MaskClick(int id) { return fmt::format("NormalMaskClick{}_{}", BeginTutorial::Type_Number, id); }
+std::string Condition(int id) { return GameTutorialManager::ConditionMethodName(TutorialType::Begin, id); }
+std::string Display(int id) { return GameTutorialManager::ShowMethodName(TutorialType::Begin, id); }
+std::string Click(int id) { return TutorialWindow::ClickMethodName(TutorialType::Begin, id); }
+std::string MaskClick(int id) { return TutorialWindow::NormalMaskClickMethodName(TutorialType::Begin, id); }
 
 // The overlay a later step draws on: the one its first step has shown. A step raised while the
 // overlay is put away (its tutorial was cut short, or never shown in this visit) draws nothing.
@@ -161,8 +148,7 @@ void BeginTutorial::PublishSteps() {
                 // A character still speaking (the map opened by itself on a return from a level)
                 // would hide the spotlight under its mask.
                 if (w->IsCharacterPanelShown()) w->HideCharacterPanel(true);
-                HubTutorialPlaces::PointSpotlight(
-                    *w, HubTutorialPlaces::PointAt(*w, HubTutorialPlaces::MapCell(1), First_Day_Point), 2);
+                w->ShowTapSpot(HubTutorialPlaces::PointAt(*w, HubTutorialPlaces::MapCell(1), First_Day_Point), 2);
             }));
 
     // 3: the spotlight on the ready menu's start.
@@ -170,9 +156,9 @@ void BeginTutorial::PublishSteps() {
                 GameTutorialManager* t = self ? self->OwnEngine() : nullptr;
                 TutorialWindow* w = t ? ShownOverlay(*t) : nullptr;
                 if (!w) return;
-                HubTutorialPlaces::PointSpotlight(
-                    *w, HubTutorialPlaces::PointAt(*w, HubTutorialPlaces::ReadyStartButton(), Start_Point), 1,
-                    Start_Finger_Offset);
+                const engine::Vec3 start =
+                    HubTutorialPlaces::PointAt(*w, HubTutorialPlaces::ReadyStartButton(), Start_Point);
+                w->ShowTapSpot(start, 1, Start_Finger_Offset);
             }));
 }
 
@@ -190,14 +176,13 @@ void BeginTutorial::PublishTaps() {
                     return;
                 }
                 w->HideCharacterPanel(true);
-                HubTutorialPlaces::PointSpotlight(
-                    *w, HubTutorialPlaces::PointAt(*w, HubTutorialPlaces::PlayButton(), Play_Point), 2);
+                w->ShowTapSpot(HubTutorialPlaces::PointAt(*w, HubTutorialPlaces::PlayButton(), Play_Point), 2);
             }));
 
     // 1, the spotlight: Play released, the map opens.
     Publish(Click(C::TUTORIAL_MAIN_SCENE), std::function<void()>([window] {
                 // Cleared first: the map's own step points the spotlight again once the map is in.
-                if (TutorialWindow* w = window()) HubTutorialPlaces::ClearSpotlight(*w);
+                if (TutorialWindow* w = window()) w->HideTapSpot();
                 PassCenter* hub = PassCenter::Live();
                 if (GamePassManager* nav = hub ? hub->gamePassManager.get() : nullptr)
                     nav->ShowWindow(GamePassManager::Button_Start);
@@ -209,7 +194,7 @@ void BeginTutorial::PublishTaps() {
                 // for the next tap. Without a menu or a level the spotlight goes, so that it does not
                 // hold the hub.
                 if (HubTutorialPlaces::ReadyMenuBusy()) return;
-                if (TutorialWindow* w = window()) HubTutorialPlaces::ClearSpotlight(*w);
+                if (TutorialWindow* w = window()) w->HideTapSpot();
                 HubTutorialPlaces::OpenReadyMenu(kBasic, 1, 1);
             }));
 

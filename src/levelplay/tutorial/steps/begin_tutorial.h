@@ -41,16 +41,10 @@ struct HubTutorialPlaces {
     static bool OpenReadyMenu(int levelType, int month, int day);
     // Records the level and loads it, skipping the ready menu's own start.
     static bool EnterLevel(int levelType, int month, int day);
-    // The spotlight with its button at pos (spotlight invisible) and a finger of that kind there.
-    static void PointSpotlight(TutorialWindow& window, engine::Vec3 pos, int fingerType,
-                               engine::Vec3 fingerOffset = {});
-    // Spotlight, button and finger hidden.
-    static void ClearSpotlight(TutorialWindow& window);
 };
 
 class BeginTutorial : public engine::Component {
 public:
-    static constexpr int Type_Number = 1;  // the Begin type + 1 in method names
     static constexpr const char* First_Picture = "TutorialIcon2-1";
     static constexpr const char* Second_Picture = "TutorialIcon2-2";
     static constexpr const char* First_Text = "TutorialText_1";

@@ -35,15 +35,11 @@ engine::Vec3 FirstLevelTutorial::DishSpot(const TutorialWindow& window, int inde
 }
 
 void FirstLevelTutorial::PointAtChef(TutorialWindow& window) {
-    const engine::Vec3 at = ChefSpot(window);
-    window.ShowMask(at, true, true);
-    window.ShowFinger(at + parts::Chef_Finger_Offset, 2);
+    window.ShowTapSpot(ChefSpot(window), 2, parts::Chef_Finger_Offset);
 }
 
 void FirstLevelTutorial::PointAtDish(TutorialWindow& window, int index) {
-    const engine::Vec3 at = DishSpot(window, index);
-    window.ShowMask(at, true, true);
-    window.ShowFinger(at, 1);
+    window.ShowTapSpot(DishSpot(window, index), 1);
 }
 
 void FirstLevelTutorial::ShowDragToCustomer(TutorialWindow& window) {

@@ -121,8 +121,7 @@ void FirstLevelTutorialTaps::TapChef() {
 
 void FirstLevelTutorialTaps::OrderFirstDish() {
     TutorialWindow* window = Window();
-    window->HideMask();
-    window->HideFinger();
+    window->HideTapSpot();
     OrderDish(0);
 }
 
@@ -137,8 +136,7 @@ void FirstLevelTutorialTaps::SecondOrderTap() {
     }
     if (marker != Steps::Marker_Dish || FirstChefCooking()) return;
     OrderDish(0);
-    window->HideMask();
-    window->HideFinger();
+    window->HideTapSpot();
     window->SetUserData("");
 }
 
@@ -155,8 +153,7 @@ void FirstLevelTutorialTaps::OrderSecondDish() {
     if (FirstChefCooking()) return;
     OrderDish(1);
     TutorialWindow* window = Window();
-    window->HideMask();
-    window->HideFinger();
+    window->HideTapSpot();
 }
 
 }  // namespace bistro

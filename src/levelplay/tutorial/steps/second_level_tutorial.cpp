@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "level/hub/event_center.h"
@@ -25,10 +23,10 @@ namespace {
 using Places = HubTutorialPlaces;
 constexpr int kBasic = static_cast<int>(LevelType::Basic);
 
-std::string Condition(int id) { return fmt::format("TutorialCondition{}_{}", SecondLevelTutorial::Type_Number, id); }
-std::string Display(int id) { return fmt::format("Tutorial{}_{}", SecondLevelTutorial::Type_Number, id); }
-std::string Click(int id) { return fmt::format("Click{}_{}", SecondLevelTutorial::Type_Number, id); }
-std::string MaskClick(int id) { return fmt::format("NormalMaskClick{}_{}", SecondLevelTutorial::Type_Number, id); }
+std::string Condition(int id) { return GameTutorialManager::ConditionMethodName(TutorialType::SecondLevel, id); }
+std::string Display(int id) { return GameTutorialManager::ShowMethodName(TutorialType::SecondLevel, id); }
+std::string Click(int id) { return TutorialWindow::ClickMethodName(TutorialType::SecondLevel, id); }
+std::string MaskClick(int id) { return TutorialWindow::NormalMaskClickMethodName(TutorialType::SecondLevel, id); }
 
 }  // namespace
 
@@ -81,7 +79,7 @@ void SecondLevelTutorial::PublishSteps() {
                 t->ShowTutorialWindow();
                 TutorialWindow* w = t->tutorialWindow.get();
                 if (!w) return;
-                Places::PointSpotlight(*w, Places::PointAt(*w, Places::MapCell(2), Second_Day_Point), 2);
+                w->ShowTapSpot(Places::PointAt(*w, Places::MapCell(2), Second_Day_Point), 2);
             }));
 
     // 3: the spotlight on the ready menu's start.
@@ -94,8 +92,7 @@ void SecondLevelTutorial::PublishSteps() {
                 // ready menu raises this step: it then draws nothing, and no spotlight leads into
                 // the second day from another level's menu.
                 if (!w || !w->IsShown()) return;
-                Places::PointSpotlight(*w, Places::PointAt(*w, Places::ReadyStartButton(), Start_Point), 1,
-                                       Start_Finger_Offset);
+                w->ShowTapSpot(Places::PointAt(*w, Places::ReadyStartButton(), Start_Point), 1, Start_Finger_Offset);
             }));
 
     // 4 (in level 1-2): the character shows the day's aims; the second level counts as done.
@@ -123,7 +120,7 @@ void SecondLevelTutorial::PublishTaps() {
     // 2, the spotlight: the ready menu on the second day.
     Publish(Click(C::TUTORIAL_SECOND_LEVEL_SELECT), std::function<void()>([window] {
                 if (Places::ReadyMenuBusy()) return;
-                if (TutorialWindow* w = window()) Places::ClearSpotlight(*w);
+                if (TutorialWindow* w = window()) w->HideTapSpot();
                 Places::OpenReadyMenu(kBasic, 1, 2);
             }));
 

@@ -22,7 +22,6 @@ class GameTutorialManager;
 
 class SecondLevelTutorial : public engine::Component {
 public:
-    static constexpr int Type_Number = 4;  // the SecondLevel type + 1 in method names
     static constexpr float Aims_Delay = 1.6f;
     static constexpr const char* Aims_Picture = "TutorialIcon2-2";
     static constexpr const char* Aims_Text = "TutorialText_26";

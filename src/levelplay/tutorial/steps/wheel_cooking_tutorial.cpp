@@ -121,8 +121,7 @@ void WheelCookingTutorialSteps::Show1() {
         if (GameTutorialManager* tutorial = Tutorial()) tutorial->HideTutorialWindow();
         return;
     }
-    window->ShowMask(WheelTutorialChefPoint(), true, true);
-    window->ShowFinger(WheelTutorialChefPoint(Tell_Finger_Offset), 2);
+    window->ShowTapSpot(WheelTutorialChefPoint(), 2, Tell_Finger_Offset);
 }
 
 void WheelCookingTutorialSteps::Show2() {
@@ -140,9 +139,7 @@ void WheelCookingTutorialSteps::Show2() {
 void WheelCookingTutorialSteps::Show3() {
     TutorialWindow* window = Overlay();
     if (!window) return;
-    const engine::Vec3 dish = WheelTutorialDishPoint();
-    window->ShowMask(dish, true, true);
-    window->ShowFinger(dish, 1);
+    window->ShowTapSpot(WheelTutorialDishPoint(), 1);
 }
 
 void WheelCookingTutorialSteps::Condition4(int id) {
@@ -159,9 +156,7 @@ void WheelCookingTutorialSteps::Show4() {
     }
     TutorialWindow* window = Overlay();
     if (!window) return;
-    const engine::Vec3 at = WheelTutorialChefPoint(Make_Offset);
-    window->ShowMask(at, true, true);
-    window->ShowFinger(at, 1);
+    window->ShowTapSpot(WheelTutorialChefPoint(Make_Offset), 1);
     window->SetUserData(Finger_Marker);
 }
 
