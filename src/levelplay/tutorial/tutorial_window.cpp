@@ -76,7 +76,6 @@ void TutorialWindow::FollowLockedObject() {
 void TutorialWindow::LateUpdate() { FollowLockedObject(); }
 
 void TutorialWindow::Update() {
-    FollowLockedObject();
     engine::SkeletonGraphic* finger = fingerEffect.get();
     if (!finger) return;
     // The finger runs on game time; these extra steps keep it moving while the game stands still.
