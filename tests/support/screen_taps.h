@@ -1,37 +1,20 @@
-// What a finger can reach: whether a point is on the screen, and the first object of a name under a
-// root that a tap where it shows would hit (hit tests do not clip to the screen, so an object slid
-// off screen would otherwise still count).
+// What a finger can reach, for tests that tap the screen by hand: the scripted player's own answers
+// (whether a point is on the screen, the first object of a name under a root that a tap where it
+// shows would hit).
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/application.h"
-#include "engine/core/backend.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/ui_query.h"
+#include "player/screen.h"
 
 namespace bistro_test {
 
-inline bool OnScreen(engine::Application& app, engine::Vec2 at) {
-    const engine::Vec2 size = app.backend().ScreenSize();
-    return at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
-}
+inline bool OnScreen(engine::Application& app, engine::Vec2 at) { return bistro_player::OnScreen(app, at); }
 
 inline engine::SceneObject* Reachable(engine::Application& app, engine::SceneObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    std::vector<engine::SceneObject*> stack{root};
-    while (!stack.empty()) {
-        engine::SceneObject* obj = stack.back();
-        stack.pop_back();
-        if (obj->name() == name && obj->activeInHierarchy())
-            if (std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(obj); at && OnScreen(app, *at))
-                if (engine::SceneObject* hit = engine::ui::ObjectAt(*at); hit && (hit == obj || hit->IsChildOf(obj)))
-                    return obj;
-        for (int i = 0; i < obj->childCount(); ++i) stack.push_back(obj->GetChild(i));
-    }
-    return nullptr;
+    return bistro_player::Reachable(app, root, name);
 }
 
 }  // namespace bistro_test

@@ -22,13 +22,13 @@ TEST_F(HubLoop, ANewPlayerPlaysTheFirstDayFromTheMapAndComesBackToTheNextDayOpen
     EXPECT_FALSE(Map()->IsShown()) << "the map waits for the Play button";
     TapReachable(Nav()->buttons.get(), "ButtonStart");
     ASSERT_TRUE(StepUntil([&] { return MapOpen(); }, 5)) << "the Play button opened the map";
-    EXPECT_EQ(bistro_test::Reachable(app(), MapPage(), "Level_2"), nullptr) << "a new game has only the first day open";
+    EXPECT_EQ(bistro_player::Reachable(app(), MapPage(), "Level_2"), nullptr) << "a new game has only the first day open";
 
     StartDayFromTheMap(1);
     const int goldBefore = Core().GetPlayerMoneyData()->GetGoldCount();
-    ASSERT_TRUE(PlayLevel(400)) << "served " << tally.served << ", cooked " << tally.cooked << "; " << Describe();
-    EXPECT_GT(tally.served, 0);
-    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBefore + tally.worth) << "the day's gold is the player's";
+    ASSERT_TRUE(PlayLevel(400)) << "served " << kitchen().tally.served << ", cooked " << kitchen().tally.cooked << "; " << Describe();
+    EXPECT_GT(kitchen().tally.served, 0);
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBefore + kitchen().tally.worth) << "the day's gold is the player's";
     const int stars = Pass().GetPlayerPassInfo("pass_1_1")->GetFinishAimTypeCount();
     EXPECT_GT(stars, 0) << "a day served to the last guest finishes aims";
     BackToTheHubFromTheResults();

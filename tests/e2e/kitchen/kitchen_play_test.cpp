@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_player.h"
+#include "engine/ui/ui_query.h"
 #include "levelplay/results/double_gold_menu.h"
 #include "levelplay/results/game_over_window.h"
 #include "levelplay/results/lucky_draw.h"
@@ -20,22 +21,22 @@ protected:
         EnterLevel(day);
         const int planned = Hub()->generateEventManager->GetTotalCustomerCount();
         ASSERT_GT(planned, 0);
-        ASSERT_TRUE(PlayLevel(400)) << "served " << tally.served << ", cooked " << tally.cooked << "; " << Describe();
+        ASSERT_TRUE(PlayLevel(400)) << "served " << kitchen().tally.served << ", cooked " << kitchen().tally.cooked << "; " << Describe();
         EXPECT_EQ(Hub()->gameAimManager->GetCurrentCount(), planned) << "every customer was served and paid";
-        EXPECT_GT(tally.served, planned - 1) << "each customer ordered at least one dish";
+        EXPECT_GT(kitchen().tally.served, planned - 1) << "each customer ordered at least one dish";
         const int levelGold = Hub()->topbarController->GetGoldCount();
-        EXPECT_EQ(levelGold, tally.worth) << "the top bar holds what the served dishes were worth";
+        EXPECT_EQ(levelGold, kitchen().tally.worth) << "the top bar holds what the served dishes were worth";
         EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBefore + levelGold);
         EXPECT_EQ(Pass().GetPlayerPassInfo("pass_1_" + std::to_string(day))->times, 1);
     }
 };
 
 TEST_F(KitchenPlay, APlainDayIsCookedAndServedByTapsAndDragsUntilClosing) {
-    serveByTaps = true;
+    kitchen().serveByTaps = true;
     PlayAndCheckTheBooks(3);
-    EXPECT_GE(tally.servedByTaps, tally.served / 2);
-    EXPECT_EQ(tally.binned, 0);
-    EXPECT_EQ(tally.cooked, tally.served) << "every dish cooked was one a customer waited for";
+    EXPECT_GE(kitchen().tally.servedByTaps, kitchen().tally.served / 2);
+    EXPECT_EQ(kitchen().tally.binned, 0);
+    EXPECT_EQ(kitchen().tally.cooked, kitchen().tally.served) << "every dish cooked was one a customer waited for";
 }
 
 TEST_F(KitchenPlay, ThePlayedDayEndsOnTheResultsWindowWithItsGoldItsDrawsAndTheNextDayOpen) {
@@ -82,20 +83,20 @@ TEST_F(KitchenPlay, ThePlayedDayEndsOnTheResultsWindowWithItsGoldItsDrawsAndTheN
 TEST_F(KitchenPlay, AWheelDayWithAMissedTurnBinsTheFailedDishAndStillServesEveryone) {
     // The steak on the wheel comes with finishing day 4.
     Core().GetPlayerChefData()->unLockOrUpgradeFoodMenu("foodMenu_4");
-    wheelTurnsToLetPass = 1;
+    kitchen().wheelTurnsToLetPass = 1;
     PlayAndCheckTheBooks(5);
-    EXPECT_GE(tally.wheelStops, 1) << "the day's wheel dish was cooked on the wheel";
-    EXPECT_EQ(tally.binned, 1) << "the failed dish of the missed turn went into the bin";
-    EXPECT_EQ(tally.cooked, tally.served + 1);
+    EXPECT_GE(kitchen().tally.wheelStops, 1) << "the day's wheel dish was cooked on the wheel";
+    EXPECT_EQ(kitchen().tally.binned, 1) << "the failed dish of the missed turn went into the bin";
+    EXPECT_EQ(kitchen().tally.cooked, kitchen().tally.served + 1);
 }
 
 TEST_F(KitchenPlay, AMachineDayServesTheMachinesItemsToWhoOrderedThem) {
     Pass().UnlockDevice("device_1");
     PlayAndCheckTheBooks(8);
-    EXPECT_GE(tally.machineTaps, 1);
+    EXPECT_GE(kitchen().tally.machineTaps, 1);
     int fromMachine = 0;
-    for (int position : servedPositions) fromMachine += position > 10 ? 1 : 0;
-    EXPECT_EQ(fromMachine, tally.machineTaps) << "each item made was served";
+    for (int position : kitchen().servedPositions) fromMachine += position > 10 ? 1 : 0;
+    EXPECT_EQ(fromMachine, kitchen().tally.machineTaps) << "each item made was served";
 }
 
 }  // namespace
@@ -111,8 +112,8 @@ TEST_F(KitchenPlay, AFullKitchenOfThreeChefsCooksWithTheWheelAndAnIngredientFiel
     Pass().UnlockDevice("device_1");
     PlayAndCheckTheBooks(15);
     EXPECT_EQ(ChefList().size(), 3u);
-    EXPECT_GE(tally.wheelStops, 1);
-    EXPECT_GE(tally.fieldTaps, 1) << "the eggplant dish needed its field";
+    EXPECT_GE(kitchen().tally.wheelStops, 1);
+    EXPECT_GE(kitchen().tally.fieldTaps, 1) << "the eggplant dish needed its field";
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 
 #include "e2e/hub/hub_player.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "framework/ui/local_string.h"
 #include "framework/utils/common_utils.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "levelplay/tutorial/tutorial_constant.h"
 #include "levelplay/tutorial/tutorial_window.h"
+#include "player/guide_follower.h"
 #include "shell/save/player_tutorial_data.h"
 
 namespace {
@@ -32,31 +34,14 @@ protected:
         HubPlayer::SetUp();
     }
 
-    // The running scene's tutorial engine: the level's when a level runs, else the hub's.
-    GameTutorialManager* Engine() {
-        if (Hub()) return Hub()->gameTutorialManager.get();
-        return Root() ? Root()->gameTutorialManager.get() : nullptr;
-    }
-    TutorialWindow* Overlay() {
-        GameTutorialManager* engine = Engine();
-        return engine ? engine->GetTutorialWindow() : nullptr;
-    }
-    bool OverlayShown() {
-        TutorialWindow* w = Overlay();
-        return w && w->sceneObject()->activeInHierarchy();
-    }
-    bool PanelShown() { return OverlayShown() && Overlay()->IsCharacterPanelShown(); }
-    bool SpotlightButtonShown() {
-        TutorialWindow* w = Overlay();
-        return OverlayShown() && w->maskBtnNative && w->maskBtnNative->activeInHierarchy() && w->IsButtonEnabled();
-    }
-    // The text id the character says, read back from its label as the player reads it.
-    std::string PanelText() {
-        TutorialWindow* w = Overlay();
-        engine::SceneObject* label = w && w->characterPanel ? w->characterPanel->Find(TutorialWindow::Text_Name) : nullptr;
-        auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : std::string();
-    }
+    // What the guide shows, read as the scripted player reads it.
+    using Guide = bistro_player::GuideFollower;
+    static GameTutorialManager* Engine() { return Guide::Engine(); }
+    static TutorialWindow* Overlay() { return Guide::Overlay(); }
+    static bool OverlayShown() { return Guide::OverlayShown(); }
+    static bool PanelShown() { return Guide::PanelShown(); }
+    static bool SpotlightButtonShown() { return Guide::SpotlightButtonShown(); }
+    static std::string PanelText() { return Guide::PanelText(); }
     static std::string Said(const std::string& id) {
         return bistro::CommonUtils::GetStr(bistro::LocalString::TryGet(id));
     }
@@ -84,56 +69,9 @@ protected:
         return done();
     }
 
-    // ---- Following the tutorial while playing ----
-    // The character speaks: tap on; a spotlight button: tap it, where a finger reaches it. A short
-    // pause between taps, as a reader takes.
-    bool FollowGuide() override {
-        if (cooldown_ > 0) {
-            --cooldown_;
-            return false;
-        }
-        if (!OverlayShown()) return false;
-        if (GameTutorialManager* e = Engine()) NoteStep(e->tutorialType, e->tutorialID);
-        if (PanelShown()) {
-            said.push_back(PanelText());
-            TapPanel();
-            cooldown_ = 20;
-            return true;
-        }
-        if (SpotlightButtonShown()) {
-            TapSpotlight();
-            cooldown_ = 20;
-            return true;
-        }
-        return false;
-    }
-    // While the first day's guide runs, the player does only what it asks: the taps above, and the
-    // drag its finger shows (the dish to the guest). Afterwards it plays freely.
-    bool Act() override {
-        if (FollowGuide()) return true;
-        GameTutorialManager* e = Engine();
-        const bool guided = e && e->tutorialType == TutorialType::FirstLevel &&
-                            e->tutorialID < TutorialConstant::TUTORIAL_SECOND_LEAVE;
-        if (!guided) return HubPlayer::Act();
-        if (OverlayShown() && Overlay()->IsFingerMoving()) return ServeHeldDishes();
-        return false;
-    }
-
-    void NoteStep(int type, int id) {
-        if (steps.empty() || steps.back() != std::pair{type, id}) steps.emplace_back(type, id);
-    }
-    std::vector<int> StepsOf(int type) const {
-        std::vector<int> out;
-        for (const auto& [t, id] : steps)
-            if (t == type && (out.empty() || out.back() != id)) out.push_back(id);
-        return out;
-    }
-
-    std::vector<std::pair<int, int>> steps;
-    std::vector<std::string> said;
-
-private:
-    int cooldown_ = 0;
+    // What the player following the guide heard and went through.
+    const std::vector<std::string>& said() { return player().guide.said; }
+    std::vector<int> StepsOf(int type) { return player().guide.StepsOf(type); }
 };
 
 TEST_F(GuidedStart, ANewPlayerIsGuidedFromTheHubThroughTheFirstDayToTheSecond) {
@@ -180,7 +118,7 @@ TEST_F(GuidedStart, ANewPlayerIsGuidedFromTheHubThroughTheFirstDayToTheSecond) {
     EXPECT_EQ(Saved().tutorialProgress, TutorialConstant::PROGRESS_NONE) << "the hub's guide saves nothing";
 
     // ---- The first day, guided ----
-    ASSERT_TRUE(PlayLevel(500)) << "served " << tally.served << "; " << Describe();
+    ASSERT_TRUE(PlayLevel(500)) << "served " << kitchen().tally.served << "; " << Describe();
     const std::vector<int> first = StepsOf(TutorialType::FirstLevel);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.back(), TutorialConstant::TUTORIAL_SECOND_LEAVE) << "the guide ran to its last step";
@@ -192,13 +130,13 @@ TEST_F(GuidedStart, ANewPlayerIsGuidedFromTheHubThroughTheFirstDayToTheSecond) {
     EXPECT_EQ(seen, acted);
     for (const char* id : {"TutorialText_3", "TutorialText_4", "TutorialText_5", "TutorialText_6",
                                   "TutorialText_11", "TutorialText_22", "TutorialText_23"})
-        EXPECT_NE(std::find(said.begin(), said.end(), Said(id)), said.end()) << id << " was said";
-    EXPECT_GE(tally.bigSuccesses, 1) << "the guide's third dish is perfect";
+        EXPECT_NE(std::find(said().begin(), said().end(), Said(id)), said().end()) << id << " was said";
+    EXPECT_GE(kitchen().tally.bigSuccesses, 1) << "the guide's third dish is perfect";
     EXPECT_EQ(Saved().tutorialProgress, TutorialConstant::PROGRESS_NONE) << "the day's end itself moves no progress";
 
     // ---- Its results: the lucky draw explained, the first day recorded ----
     BackToTheHubFromTheResults();
-    EXPECT_NE(std::find(said.begin(), said.end(), Said("TutorialText_30")), said.end()) << "the first draw was explained";
+    EXPECT_NE(std::find(said().begin(), said().end(), Said("TutorialText_30")), said().end()) << "the first draw was explained";
     EXPECT_EQ(Saved().tutorialProgress, TutorialConstant::PROGRESS_FIRST_LEVEL_END);
 
     // ---- Back in the hub: the second day pointed at ----
@@ -206,7 +144,7 @@ TEST_F(GuidedStart, ANewPlayerIsGuidedFromTheHubThroughTheFirstDayToTheSecond) {
     // The new chef's notice comes first; confirmed away, the guide points at day 2.
     for (int i = 0; i < 600 && !(SpotlightButtonShown() && !Notice()->IsShown()); ++i) {
         if (Notice()->IsShown() && Notice()->isAnimationEnd)
-            if (bistro_test::Reachable(app(), Notice()->sceneObject(), "ConfirmButton")) {
+            if (bistro_player::Reachable(app(), Notice()->sceneObject(), "ConfirmButton")) {
                 TapReachable(Notice()->sceneObject(), "ConfirmButton");
                 continue;
             }

@@ -30,6 +30,7 @@
 #include "shell/config/aim_tip_data.h"
 #include "shell/config/scene_data.h"
 #include "shell/save/player_chef_data.h"
+#include "support/take_out_boy.h"
 
 namespace bistro_test {
 
@@ -139,22 +140,7 @@ protected:
 
     // The take-out boy standing at the counter with an order of foodNum items of the level's table.
     bistro::TakeOutBoy* MakeBoy(engine::Vec2 at, int foodNum) {
-        app().BeginBuild();
-        engine::SceneObject* obj = Make("TakeOutBoy");
-        obj->transform().SetPosition({at.x, at.y, 0});
-        obj->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 2.4f};
-        engine::SceneObject* bubbles = Make("OrderStyle", obj);
-        for (int k = 1; k <= 4; ++k) {
-            engine::SceneObject* style = Make("OrderStyle_" + std::to_string(k), bubbles);
-            for (int i = 1; i <= k; ++i) Make("OrderFood_" + std::to_string(i), style);
-        }
-        Make("CoinWord", obj);
-        Make("Tip", obj)->AddComponent<engine::SpriteRenderer>();
-        obj->AddComponent<bistro::DishesTargetObj>();
-        auto* boy = obj->AddComponent<bistro::TakeOutBoy>();
-        app().EndBuild();
-        boy->InitData(foodNum);
-        boy->EntryWaitProcess();
+        bistro::TakeOutBoy* boy = bistro_test::StandTakeOutBoy(app(), at, foodNum);
         Step();
         return boy;
     }

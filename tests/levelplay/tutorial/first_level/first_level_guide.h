@@ -31,7 +31,21 @@
 #include "levelplay/tutorial/tutorial_window.h"
 #include "shell/config/game_data_manager.h"
 #include "shell/save/player_tutorial_data.h"
-#include "support/screen_taps.h"
+#include "level/chef/chef_role_button.h"
+#include "level/chef/food_menu_button.h"
+#include "level/dish/food_field.h"
+#include "level/floor/seat.h"
+#include "level/floor/seat_manager.h"
+#include "level/hub/game_scene_manager.h"
+#include "level/kitchen/game_bin_tip_manager.h"
+#include "level/kitchen/game_chef_manager.h"
+#include "level/kitchen/game_food_manager.h"
+#include "level/machine/food_device.h"
+#include "level/serve/cook_constant.h"
+#include "level/serve/dishes.h"
+#include "level/serve/food.h"
+#include "level/wheel/timing_wheel.h"
+#include "player/guide_follower.h"
 
 namespace first_level_test {
 
@@ -49,6 +63,7 @@ protected:
     int StepId() { return Tutorial() ? Tutorial()->GetTutorialID() : -1; }
     int Type() { return Tutorial() ? Tutorial()->GetTutorialType() : -2; }
     bool Shown(int id) { return Tutorial() && Tutorial()->GetTutorialState(id) != 0; }
+    bistro::GameChefManager* Chefs() { return Hub() ? Hub()->gameChefManager.get() : nullptr; }
     bistro::ChefRoleButton* FirstChef() { return bistro::first_level_parts::FirstChef(); }
     bistro::ChefRoleButton* SecondChef() { return Chefs() ? Chefs()->GetSkillRoleButton(1) : nullptr; }
     bistro::PlayerTutorialData& Saved() { return *Core().GetplayerTutorialData(); }
@@ -61,8 +76,7 @@ protected:
     // Plays level 1-1 again from the results: what the player noted of the last play is forgotten.
     void ReplayFirstLevel() {
         stepsSeen.clear();
-        offerDeclined = false;
-        offerShownFor = prizeShownFor = framesSpeaking = spotlightTaps = 0;
+        framesSpeaking = spotlightTaps = 0;
         EnterLevel(1);
     }
 
@@ -127,15 +141,7 @@ protected:
     }
 
     // A point of the screen where a tap reaches the full-screen mask (off the character's panel).
-    std::optional<engine::Vec2> MaskPoint() {
-        engine::SceneObject* dim = Window() ? Window()->normalMask.get() : nullptr;
-        if (!dim || !dim->activeInHierarchy()) return std::nullopt;
-        const engine::Vec2 size = app().backend().ScreenSize();
-        for (float fy : {0.15f, 0.85f, 0.3f, 0.7f, 0.5f})
-            for (float fx : {0.5f, 0.2f, 0.8f})
-                if (Hits({size.x * fx, size.y * fy}, dim)) return engine::Vec2{size.x * fx, size.y * fy};
-        return std::nullopt;
-    }
+    std::optional<engine::Vec2> MaskPoint() { return bistro_player::GuideFollower::MaskPoint(app()); }
     // A point of the screen far from the spotlight's hole, where a tap is caught by the spotlight.
     std::optional<engine::Vec2> OutsideSpotlightPoint() {
         if (!Window() || !Window()->IsMaskShown()) return std::nullopt;
@@ -207,7 +213,7 @@ protected:
             ++spotlightTaps;
             return true;
         }
-        if (Window()->IsFingerMoving() && !Window()->IsMaskShown()) return ServeHeldDishes();
+        if (Window()->IsFingerMoving() && !Window()->IsMaskShown()) return kitchen().ServeHeldDishes();
         return false;
     }
     int spotlightTaps = 0;
@@ -223,14 +229,14 @@ protected:
             << "the guide stopped at step " << StepId() << " (type " << Type() << "); " << Describe();
     }
 
-    // Plays on after the guide, as a player would: the guide's taps first, then the kitchen, then
-    // the results' offer and prizes; until done answers true or seconds of frames have passed.
+    // Plays on after the guide, as a player would: the guide's taps first, then the results' offer
+    // and prizes, then the kitchen; until done answers true or seconds of frames have passed.
     bool PlayOn(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
             OnFrame();
             NoteEndChain();
-            if (FollowGuide() || ActInResults()) continue;
-            if (!Results() && ScriptedPlayer::Act()) continue;
+            if (FollowGuide() || player().ActInResults()) continue;
+            if (!Results() && kitchen().Act()) continue;
             Step();
         }
         return done();
@@ -243,35 +249,6 @@ protected:
         return over ? over->GetGameOverWindow() : nullptr;
     }
 
-    // In the results: declines the double-gold offer and taps a prize's window away; the guide's
-    // texts are tapped away by FollowGuide. Answers whether it acted.
-    bool ActInResults() {
-        bistro::GameOverWindow* window = Results();
-        if (!window) return false;
-        if (window->doubleGoldMenu && window->doubleGoldMenu->IsShown() && !offerDeclined) {
-            if (++offerShownFor < static_cast<int>((bistro::DoubleGoldMenu::Fade_Time + 0.2f) * 60)) return false;
-            if (auto at = ScreenOfObject(window->doubleGoldMenu->btn_close.get())) {
-                Tap(*at);
-                offerDeclined = true;
-                return true;
-            }
-        }
-        bistro::GetItemView* prize = engine::FindFirst<bistro::GetItemView>();
-        engine::SceneObject* content = prize ? prize->sceneObject()->Find("Content") : nullptr;
-        if (content && content->activeInHierarchy()) {
-            if (++prizeShownFor % 90 == 0)
-                if (bistro_test::Reachable(app(), prize->sceneObject(), "Content")) {
-                    Tap(*engine::ui::ScreenPositionOf(content));
-                    return true;
-                }
-        } else {
-            prizeShownFor = 0;
-        }
-        return false;
-    }
-    bool offerDeclined = false;
-    int offerShownFor = 0;
-    int prizeShownFor = 0;
 };
 
 }  // namespace first_level_test

@@ -79,7 +79,7 @@ TEST_P(FirstLevelProgress, TheDayPlaysOnToItsEndAndTheResultsExplainTheDrawsAndS
 
     EXPECT_EQ(Hub()->gameAimManager->GetEntrySceneCount(), planned) << "every customer of the day came";
     EXPECT_EQ(Hub()->gameAimManager->GetCurrentCount(), planned) << "and was served";
-    EXPECT_GT(tally.served, 0) << "the player served the day's last wave after the guide";
+    EXPECT_GT(kitchen().tally.served, 0) << "the player served the day's last wave after the guide";
     EXPECT_TRUE(panelInBeforeTheEnd) << "the progress panel stays in until the last customer is gone";
     EXPECT_TRUE(panelOutAtTheEnd) << "then it slides out";
     const engine::Vec3 at = Window()->process->transform().localPosition();
@@ -133,9 +133,9 @@ TEST_F(FirstLevelResults, ReplayingTheFirstLevelGuidesItAgain) {
 TEST_F(FirstLevelResults, WithTheTutorialsOffTheFirstLevelIsAnOrdinaryDay) {
     EnterLevel(1);
     const int planned = Hub()->generateEventManager->GetTotalCustomerCount();
-    ASSERT_TRUE(PlayLevel(400)) << "served " << tally.served << ", cooked " << tally.cooked << "; " << Describe();
+    ASSERT_TRUE(PlayLevel(400)) << "served " << kitchen().tally.served << ", cooked " << kitchen().tally.cooked << "; " << Describe();
     EXPECT_EQ(Hub()->gameAimManager->GetCurrentCount(), planned);
-    EXPECT_GE(tally.cooked, planned) << "every customer ordered a dish the chef cooked";
+    EXPECT_GE(kitchen().tally.cooked, planned) << "every customer ordered a dish the chef cooked";
     EXPECT_EQ(Window(), nullptr) << "no overlay was ever made";
     guided = false;
     ASSERT_TRUE(PlayOn([&] { return DrawsOver(); }, 120)) << "the results and their draws ran";
