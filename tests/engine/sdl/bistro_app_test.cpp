@@ -1,10 +1,7 @@
 // The bistro program as a player or a script starts it: flags, exit codes and the screenshot.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,41 +9,14 @@
 
 #include "engine/core/png.h"
 #include "support/headless_fixture.h"
+#include "support/run_bistro.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-std::string BistroPath() {
-    const char* dir = std::getenv("BISTRO_TEST_BINARY_DIR");
-    if (!dir) return {};
-    return (std::filesystem::path(dir) / ".." / "src" / "bistro").lexically_normal().string();
-}
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
-
-Outcome RunBistro(const std::string& args, const std::string& env = "") {
-    Outcome o;
-    const std::string cmd = env + " " + Quote(BistroPath()) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return o;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) o.output.append(buf.data(), n);
-    int status = pclose(p);
-    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
-}
+using bistro_test::BistroPath;
+using bistro_test::Outcome;
+using bistro_test::Quote;
+using bistro_test::RunBistro;
 
 class BistroAppTest : public ::testing::Test {
 protected:

@@ -1,0 +1,39 @@
+#include "app/backend_choice.h"
+
+#ifdef BISTRO_HAVE_SDL
+#include "engine/sdl/sdl_backend.h"
+#endif
+
+namespace bistro_app {
+
+BackendChoice ChooseBackend(bool offscreen, bool audio) {
+    BackendChoice c;
+#ifdef BISTRO_HAVE_SDL
+    engine::SdlOptions options;
+    options.offscreen = offscreen;
+    options.audio = audio;
+    std::string why;
+    if (std::unique_ptr<engine::SdlBackend> sdl = engine::SdlBackend::Create(options, &why)) {
+        c.says = (offscreen ? "drawing off screen (SDL " : "playing in a window (SDL ") + sdl->RendererName() + " renderer)";
+        c.drawsPictures = true;
+        c.backend = std::move(sdl);
+        return c;
+    }
+    if (!offscreen) {
+        c.error = "cannot open the game window: " + why;
+        return c;
+    }
+    c.says = "SDL cannot draw off screen (" + why + "); using the headless backend, screenshots show only the background";
+#else
+    if (!offscreen) {
+        c.error = "this build has no window (built without SDL); use --headless";
+        return c;
+    }
+    (void)audio;
+    c.says = "this build has no SDL; using the headless backend, screenshots show only the background";
+#endif
+    c.backend = std::make_unique<engine::HeadlessBackend>();
+    return c;
+}
+
+}  // namespace bistro_app
