@@ -16,6 +16,7 @@ namespace {
 constexpr uint64_t kSweepEvery = 60;     // frames between cache sweeps
 constexpr uint64_t kKeepUnused = 300;    // frames a text texture or layout is kept unused
 constexpr int kMaxTextureSide = 4096;
+constexpr int kSmallestLabel = 6;  // pixels; a label that needs less wraps inside its words instead
 
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color ToSdl(Color c) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}; }
@@ -92,7 +93,8 @@ void SdlPainter::Paint(const DrawList& frame) {
 
 void SdlPainter::PaintTriangles(const DrawCommand& cmd) {
     if (clippedOut_ || cmd.vertices.size() < 3 || cmd.color.a <= 0) return;
-    SDL_Texture* tex = cmd.sprite ? SpriteTexture(cmd.sprite) : nullptr;
+    bool placeholder = false;
+    SDL_Texture* tex = cmd.sprite ? SpriteTexture(cmd.sprite, placeholder) : nullptr;
     if (cmd.sprite && !tex) return;
     int texW = 1, texH = 1;
     if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
@@ -105,6 +107,20 @@ void SdlPainter::PaintTriangles(const DrawCommand& cmd) {
         const DrawVertex& v = cmd.vertices[i];
         in[i] = SDL_Vertex{{v.position.x, h - v.position.y}, col, {v.uv.x, 1.0f - v.uv.y}};
     }
+    // A placeholder is the same mirrored left to right (every shape is), all but its label: a
+    // mirrored placeholder (a figure turned to face the other way) is drawn with its texture
+    // mirrored back, so that its label still reads.
+    if (tex && placeholder)
+        for (std::size_t i = 0; i < n; i += 3) {
+            SDL_Vertex* t = &in[i];
+            auto cross = [](float ax, float ay, float bx, float by) { return ax * by - ay * bx; };
+            const float screen = cross(t[1].position.x - t[0].position.x, t[1].position.y - t[0].position.y,
+                                       t[2].position.x - t[0].position.x, t[2].position.y - t[0].position.y);
+            const float texture = cross(t[1].tex_coord.x - t[0].tex_coord.x, t[1].tex_coord.y - t[0].tex_coord.y,
+                                        t[2].tex_coord.x - t[0].tex_coord.x, t[2].tex_coord.y - t[0].tex_coord.y);
+            if (screen * texture < 0)
+                for (int k = 0; k < 3; ++k) t[k].tex_coord.x = 1.0f - t[k].tex_coord.x;
+        }
     vertices_.clear();
     for (std::size_t i = 0; i < n;) {
         AlignedQuad q;
@@ -360,7 +376,7 @@ void SdlPainter::ApplyClip() {
     if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlPainter::SpriteTexture(const SpritePtr& sprite) {
+SDL_Texture* SdlPainter::SpriteTexture(const SpritePtr& sprite, bool& placeholder) {
     auto it = sprites_.find(sprite.get());
     if (it != sprites_.end() && it->second.sprite.lock() != sprite) {
         // A new sprite at the address of a gone one.
@@ -371,15 +387,17 @@ SDL_Texture* SdlPainter::SpriteTexture(const SpritePtr& sprite) {
     if (it == sprites_.end()) {
         SpriteEntry e;
         e.sprite = sprite;
-        e.tex.texture = MakeSpriteTexture(*sprite);
+        e.tex.texture = MakeSpriteTexture(*sprite, e.placeholder);
         it = sprites_.emplace(sprite.get(), e).first;
     }
     it->second.tex.lastUsed = frame_;
+    placeholder = it->second.placeholder;
     return it->second.tex.texture;
 }
 
-SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite) {
+SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite, bool& placeholder) {
     SDL_Texture* tex = nullptr;
+    placeholder = false;
     if (!sprite.imagePath.empty() && !badImages_.count(sprite.imagePath)) {
         if (SDL_Surface* img = IMG_Load(sprite.imagePath.c_str())) {
             tex = SDL_CreateTextureFromSurface(renderer_, img);
@@ -392,6 +410,7 @@ SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite) {
         }
     }
     if (!tex) {
+        placeholder = true;
         float w = std::max(1.0f, sprite.size.x), h = std::max(1.0f, sprite.size.y);
         const float big = std::max(w, h);
         if (big > kMaxTextureSide) {
@@ -422,21 +441,37 @@ SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite) {
 void SdlPainter::DrawLabel(SDL_Surface* target, const Sprite& sprite) {
     const FontFace face{HasCjk(sprite.label), true, false};
     const int maxW = std::max(1, target->w * 9 / 10), maxH = std::max(1, target->h * 9 / 10);
-    int size = std::clamp(static_cast<int>(target->h * 0.28f), 8, 96);
+    const std::vector<std::string> words = UnbreakableWords(sprite.label);
+    // The next size to try: smaller than the last, at least the smallest.
+    auto smaller = [](int size, int proposed) { return std::max(kSmallestLabel, std::min(size - 1, proposed)); };
+    int size = std::clamp(static_cast<int>(static_cast<float>(target->h) * 0.28f), 8, 96);
     SDL_Surface* text = nullptr;
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    // The font shrinks until the longest word fits on a line, so lines break only between words,
+    // and until the lines fit the sprite.
+    for (;;) {
         TTF_Font* font = fonts_.Get(face, size);
         if (!font) return;
+        const bool smallest = size <= kSmallestLabel;
+        int widest = 0;
+        for (const std::string& word : words) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, word.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        }
+        if (widest > maxW && !smallest) {
+            size = smaller(size, size * maxW / widest);
+            continue;
+        }
         TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
         text = TTF_RenderUTF8_Blended_Wrapped(font, sprite.label.c_str(), ToSdl(sprite.labelColor),
                                               static_cast<Uint32>(maxW));
         if (!text) return;
-        if ((text->w <= maxW && text->h <= maxH) || size <= 6 || attempt == 5) break;
-        size = std::max(6, static_cast<int>(size * 0.8f));
+        if ((text->w <= maxW && text->h <= maxH) || smallest) break;
+        const float room = std::min(static_cast<float>(maxW) / static_cast<float>(text->w),
+                                    static_cast<float>(maxH) / static_cast<float>(text->h));
         SDL_FreeSurface(text);
         text = nullptr;
+        size = smaller(size, static_cast<int>(static_cast<float>(size) * std::max(room, 0.8f)));
     }
-    if (!text) return;
     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
     SDL_Rect dst{(target->w - text->w) / 2, (target->h - text->h) / 2, text->w, text->h};
     SDL_BlitSurface(text, nullptr, target, &dst);

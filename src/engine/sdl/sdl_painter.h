@@ -35,6 +35,7 @@ private:
     struct SpriteEntry {
         std::weak_ptr<const Sprite> sprite;
         CachedTexture tex;
+        bool placeholder = false;  // painted from the description, not read from an image file
     };
     struct LayoutEntry {
         TextLayout layout;
@@ -57,8 +58,9 @@ private:
     void PushClip(const Rect& box);
     void PopClip();
     void ApplyClip();
-    SDL_Texture* SpriteTexture(const SpritePtr& sprite);
-    SDL_Texture* MakeSpriteTexture(const Sprite& sprite);
+    // The sprite's texture; placeholder tells whether it was painted from the description.
+    SDL_Texture* SpriteTexture(const SpritePtr& sprite, bool& placeholder);
+    SDL_Texture* MakeSpriteTexture(const Sprite& sprite, bool& placeholder);
     void DrawLabel(SDL_Surface* target, const Sprite& sprite);
     const CachedTexture* TextTexture(FontFace face, int size, int outline, const std::string& text);
     const LayoutEntry& Layout(const DrawCommand& cmd);

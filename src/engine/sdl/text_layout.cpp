@@ -243,6 +243,15 @@ bool HasCjk(std::string_view s) {
     return false;
 }
 
+std::vector<std::string> UnbreakableWords(std::string_view utf8) {
+    std::vector<TextRun> runs(1);
+    runs[0].text.assign(utf8);
+    std::vector<std::string> words;
+    for (const Unit& u : Split(runs))
+        if (u.kind == Unit::Word && !u.pieces.empty()) words.push_back(u.pieces.front().text);
+    return words;
+}
+
 TextLayout LayOutText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight, TextAlign align,
                       bool wrap, float lineSpacing, TextMeasurer& measure) {
     TextLayout out;

@@ -48,6 +48,10 @@ struct TextLayout {
 TextLayout LayOutText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight, TextAlign align,
                       bool wrap, float lineSpacing, TextMeasurer& measure);
 
+// The stretches of UTF-8 text a line may not break inside, in order: words (what lies between
+// spaces and line breaks) and single CJK characters.
+std::vector<std::string> UnbreakableWords(std::string_view utf8);
+
 // Does the UTF-8 text hold a character of the Chinese, Japanese or Korean scripts (or their
 // full-width punctuation)?
 bool HasCjk(std::string_view utf8);

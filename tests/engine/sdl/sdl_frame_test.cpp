@@ -2,13 +2,17 @@
 // from the PNG files Application::CaptureScreen writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/application.h"
 #include "engine/core/png.h"
+#include "engine/core/scene_object.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/ui/renderer.h"
 #include "support/headless_fixture.h"
@@ -225,6 +229,129 @@ TEST_F(SdlFrameTest, PlaceholderLabelIsDrawnOnTheSprite) {
     EXPECT_TRUE(IsColour(At(img, 505, 105), {255, 255, 255}));
 }
 
+// Labels shrink until their longest word fits on a line: they wrap between words only.
+struct LabelCase {
+    const char* name;
+    const char* label;
+    Vec2 size;
+    int lines;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlLabelTest : public SdlFrameTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(SdlLabelTest, LabelWrapsOnlyBetweenWordsAndStaysOnTheSprite) {
+    const LabelCase c = GetParam();
+    auto sprite = std::make_shared<engine::Sprite>(*MakeSprite(engine::SpriteShape::Rect, Color::White(), c.size));
+    sprite->label = c.label;
+    sprite->labelColor = Color::Black();
+    // Drawn at its own pixel size, so the screen shows the placeholder's pixels one to one.
+    const Rect at{100, 600, c.size.x, c.size.y};
+    item_.commands = {Quad(at, Color::White(), sprite)};
+    engine::PixelImage img = Capture();
+    // Lines of text are bands of rows holding ink, with blank rows between them.
+    int lines = 0, minX = 1 << 30, maxX = -1;
+    bool inLine = false;
+    for (int y = static_cast<int>(at.yMax()) - 1; y >= static_cast<int>(at.y); --y) {
+        bool ink = false;
+        for (int x = static_cast<int>(at.x); x < static_cast<int>(at.xMax()); ++x)
+            if (At(img, x, y).r < 128) {
+                ink = true;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    EXPECT_EQ(lines, c.lines);
+    ASSERT_GE(maxX, minX) << "no label drawn";
+    EXPECT_LE(maxX - minX + 1, static_cast<int>(c.size.x * 0.9f) + 1);
+    // Still a label one can read, not shrunk to nothing.
+    EXPECT_GT(maxX - minX + 1, static_cast<int>(c.size.x * 0.4f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, SdlLabelTest,
+    ::testing::Values(LabelCase{"TwoWordsOnTwoLines", "Sizzling Steak", {160, 160}, 2},
+                      LabelCase{"OneLongWordOnOneLine", "Extraordinary", {160, 160}, 1},
+                      LabelCase{"ShortWordOnASmallSprite", "Stove", {60, 40}, 1},
+                      LabelCase{"ShortWordsShareALine", "Ice Tea", {300, 120}, 1},
+                      LabelCase{"ThreeWordsInANarrowColumn", "Sweet Potato Pudding", {110, 300}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Share of the label pixels (near white) of two same-sized screen areas that agree, the second
+// read mirrored left to right when asked.
+double LabelAgreement(const engine::PixelImage& img, Rect a, Rect b, bool mirrored) {
+    auto white = [&](int x, int y) {
+        const int row = img.height - 1 - y;
+        const uint8_t* p = img.rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(img.width) +
+                                              static_cast<std::size_t>(x)) * 4;
+        return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    };
+    int agree = 0, any = 0;
+    const int w = static_cast<int>(a.width), h = static_cast<int>(a.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool p = white(static_cast<int>(a.x) + x, static_cast<int>(a.y) + y);
+            const bool q = white(static_cast<int>(b.x) + (mirrored ? w - 1 - x : x), static_cast<int>(b.y) + y);
+            if (p || q) {
+                ++any;
+                agree += p == q;
+            }
+        }
+    return any ? static_cast<double>(agree) / any : 0;
+}
+
+TEST_F(SdlFrameTest, MirroredPlaceholderStillReadsItsLabel) {
+    auto sprite = std::make_shared<engine::Sprite>(*MakeSprite(engine::SpriteShape::RoundRect, {0.3f, 0.5f, 0.8f, 1}, {160, 280}));
+    sprite->label = "C1";
+    sprite->labelColor = Color::White();
+    const Rect plain{100, 800, 160, 280}, copied{400, 800, 160, 280}, fanned{700, 800, 160, 280};
+    DrawCommand upright = Quad(plain, Color::White(), sprite);
+    // Mirrored left to right as a rectangle copy, and as free triangles (a fan about the centre).
+    DrawCommand mirrored = Quad(copied, Color::White(), sprite);
+    for (auto& v : mirrored.vertices) v.uv.x = 1 - v.uv.x;
+    DrawCommand fan = Quad(fanned, Color::White(), sprite);
+    const Vec2 c{fanned.x + fanned.width / 2, fanned.y + fanned.height / 2};
+    const Vec2 corner[4] = {{fanned.x, fanned.y}, {fanned.xMax(), fanned.y}, {fanned.xMax(), fanned.yMax()}, {fanned.x, fanned.yMax()}};
+    auto uvOf = [&](Vec2 p) { return Vec2{1 - (p.x - fanned.x) / fanned.width, (p.y - fanned.y) / fanned.height}; };
+    fan.vertices.clear();
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 p = corner[k], q = corner[(k + 1) % 4];
+        fan.vertices.insert(fan.vertices.end(), {{c, uvOf(c)}, {p, uvOf(p)}, {q, uvOf(q)}});
+    }
+    item_.commands = {upright, mirrored, fan};
+    engine::PixelImage img = Capture();
+    // The label reads as on the upright sprite, not mirrored.
+    EXPECT_GT(LabelAgreement(img, plain, copied, false), 0.95);
+    EXPECT_LT(LabelAgreement(img, plain, copied, true), 0.8);
+    EXPECT_GT(LabelAgreement(img, plain, fanned, false), 0.9);
+    EXPECT_LT(LabelAgreement(img, plain, fanned, true), 0.8);
+}
+
+TEST_F(SdlFrameTest, AFigureTurnedToFaceTheOtherWayKeepsItsLabelReadable) {
+    auto parsed = engine::ParseSkeletonData(R"({"size": [160, 280], "pivot": [0.5, 0], "pixelsPerUnit": 1,
+        "skins": [{"name": "C1", "shape": "roundrect", "color": "#4f86c6", "label": "C1", "labelColor": "#ffffff",
+                   "parts": [{"name": "face", "shape": "circle", "offset": [0, 225], "size": [110, 110], "color": "#ffe0bd"}]}]})",
+                                            "figure.json", "figure");
+    ASSERT_TRUE(parsed.data);
+    for (int i = 0; i < 2; ++i) {
+        auto* obj = engine::SceneObject::Create(i ? "Turned" : "Upright");
+        obj->transform().SetLocalPosition({i ? 600.0f : 300.0f, 800, 0});
+        auto* figure = obj->AddComponent<engine::SkeletonAnimation>();
+        figure->SetSkeletonData(parsed.data);
+        figure->initialSkinName = "C1";
+        figure->Initialize(true);
+        figure->flipX = i == 1;
+    }
+    engine::PixelImage img = Capture();
+    // Bodies stand on their pivots, 160 x 280 pixels; the face sits over the label's upper part.
+    const Rect upright{220, 800, 160, 170}, turned{520, 800, 160, 170};
+    EXPECT_GT(LabelAgreement(img, upright, turned, false), 0.95);
+    EXPECT_LT(LabelAgreement(img, upright, turned, true), 0.8);
+}
+
 TEST_F(SdlFrameTest, RealImageIsDrawnTheRightWayUp) {
     // 4 x 4: the top two rows blue, the bottom two yellow.
     engine::PixelImage pic;
@@ -274,6 +401,121 @@ TEST_F(SdlFrameTest, MirroredTextureCoordinatesFlipThePicture) {
     EXPECT_TRUE(IsColour(At(img, 200, 200), {0, 0, 255}));
     EXPECT_TRUE(IsColour(At(img, 400, 200), {0, 255, 255}));
 }
+
+// A picture file of side x side pixels in four coloured quarters (kQuarter, from the top rows), and
+// a sprite that draws it.
+const Rgb kQuarter[2][2] = {{{0, 255, 255}, {0, 0, 255}}, {{255, 255, 0}, {255, 0, 0}}};  // [lower][right]
+
+std::shared_ptr<engine::Sprite> QuartersSprite(const std::string& file, int side) {
+    engine::PixelImage pic;
+    pic.width = side;
+    pic.height = side;
+    for (int row = 0; row < side; ++row)
+        for (int col = 0; col < side; ++col) {
+            const Rgb c = kQuarter[row >= side / 2][col >= side / 2];
+            pic.rgba.insert(pic.rgba.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
+        }
+    if (!engine::WritePngFile(file, pic)) return nullptr;
+    auto real = std::make_shared<engine::Sprite>(*MakeSprite(engine::SpriteShape::Rect, Color::White()));
+    real->imagePath = file;
+    return real;
+}
+
+// One mirror at a time: a quad mirrored left to right must not come out upside down (a mirror
+// in both ways alone cannot tell the two apart).
+struct MirrorCase {
+    const char* name;
+    bool acrossX, acrossY;  // texture coordinates mirrored left to right, top to bottom
+    int picture = 4;        // pixels a side of the picture
+    float side = 400;       // of the quad on the screen
+};
+
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlMirrorTest : public SdlFrameTest, public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(SdlMirrorTest, EachMirroredQuarterLandsWhereTheMirrorSends) {
+    // 4 x 4 quarters, from the picture's top rows: blue-green (upper left), blue (upper right),
+    // yellow (lower left), red (lower right).
+    const MirrorCase m = GetParam();
+    auto real = QuartersSprite(data_->File("quarters.png"), m.picture);
+    ASSERT_NE(real, nullptr);
+    const auto& quarter = kQuarter;
+    DrawCommand mirrored = Quad({100, 100, m.side, m.side}, Color::White(), real);
+    for (auto& v : mirrored.vertices) {
+        if (m.acrossX) v.uv.x = 1 - v.uv.x;
+        if (m.acrossY) v.uv.y = 1 - v.uv.y;
+    }
+    item_.commands = {mirrored};
+    engine::PixelImage img = Capture();
+    for (int lower = 0; lower < 2; ++lower)
+        for (int right = 0; right < 2; ++right) {
+            const int x = 100 + static_cast<int>(m.side * (right ? 0.75f : 0.25f));
+            const int y = 100 + static_cast<int>(m.side * (lower ? 0.25f : 0.75f));
+            const Rgb want = quarter[lower != m.acrossY][right != m.acrossX];
+            EXPECT_TRUE(IsColour(At(img, x, y), want)) << (lower ? "lower " : "upper ") << (right ? "right" : "left");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mirrors, SdlMirrorTest,
+                         ::testing::Values(MirrorCase{"none", false, false}, MirrorCase{"leftToRight", true, false},
+                                           MirrorCase{"topToBottom", false, true}, MirrorCase{"both", true, true},
+                                           MirrorCase{"leftToRightShrunk", true, false, 160, 48},
+                                           MirrorCase{"topToBottomShrunk", false, true, 160, 48},
+                                           MirrorCase{"leftToRightSameSize", true, false, 160, 160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture on a turned quad keeps its way up: its quarters turn with the quad.
+struct TurnCase {
+    const char* name;
+    float degrees;  // counter-clockwise
+    int picture;    // pixels a side
+    float side;     // of the quad on the screen
+    bool mirrored;  // texture coordinates mirrored left to right
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlTurnTest : public SdlFrameTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(SdlTurnTest, TurnedQuadKeepsThePictureTheRightWayUp) {
+    const TurnCase t = GetParam();
+    auto real = QuartersSprite(data_->File("quarters.png"), t.picture);
+    ASSERT_NE(real, nullptr);
+    const auto& quarter = kQuarter;
+    const Vec2 centre{540, 960};
+    const float rad = t.degrees * 3.14159265f / 180, cs = std::cos(rad), sn = std::sin(rad);
+    auto place = [&](float x, float y) {  // x, y in -0.5..0.5 of the quad
+        x *= t.side;
+        y *= t.side;
+        return Vec2{centre.x + x * cs - y * sn, centre.y + x * sn + y * cs};
+    };
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Triangles;
+    cmd.color = Color::White();
+    cmd.sprite = real;
+    const float u0 = t.mirrored ? 1.0f : 0.0f, u1 = 1 - u0;
+    const engine::DrawVertex ll{place(-0.5f, -0.5f), {u0, 0}}, ul{place(-0.5f, 0.5f), {u0, 1}},
+        ur{place(0.5f, 0.5f), {u1, 1}}, lr{place(0.5f, -0.5f), {u1, 0}};
+    cmd.vertices = {ll, ul, ur, ll, ur, lr};
+    item_.commands = {cmd};
+    engine::PixelImage img = Capture();
+    for (int lower = 0; lower < 2; ++lower)
+        for (int right = 0; right < 2; ++right) {
+            const Vec2 p = place(right ? 0.25f : -0.25f, lower ? -0.25f : 0.25f);
+            const Rgb want = quarter[lower][right != t.mirrored];
+            EXPECT_TRUE(IsColour(At(img, static_cast<int>(p.x), static_cast<int>(p.y)), want, 8))
+                << (lower ? "lower " : "upper ") << (right ? "right" : "left");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, SdlTurnTest,
+                         ::testing::Values(TurnCase{"slightlyLarge", 4, 160, 400, false},
+                                           TurnCase{"slightlySmall", 4, 160, 48, false},
+                                           TurnCase{"slightlyBackSmall", -4, 160, 48, false},
+                                           TurnCase{"slightlyMirroredSmall", 4, 160, 48, true},
+                                           TurnCase{"halfSmall", 180, 160, 48, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlFrameTest, FreeTrianglesKeepTheirTextureEvenWhenLarge) {
     // Not rectangles: a rotated square and one wide triangle over a large texture.
