@@ -79,6 +79,18 @@ AIM_TEXTS = {
     "55": ("Treat the lady guests", "招待好女士们"),
 }
 
+# The counted aims worded for a count of exactly one ("AimType_<type>_One"); the game picks them
+# when an aim asks for one. Chinese has no plural: its texts read the same for one.
+AIM_TEXTS_ONE = {
+    "1": ("Reach a combo of {0}", "达成{0}连击"),
+    "2": ("Feed {0} angel in the fever", "在狂热时刻喂饱{0}位天使"),
+    "3": ("Catch {0} mouse", "抓住{0}只老鼠"),
+    "4": ("Complete {0} take-out order", "完成{0}份外卖订单"),
+    "5": ("Repair {0} broken table", "修好{0}张坏掉的桌子"),
+    "6": ("Cook {0} perfect dish", "做出{0}道完美料理"),
+    "7": ("Catch {0} twin mouse", "抓住{0}只双胞胎老鼠"),
+}
+
 CHALLENGE_TEXTS = {
     "42": ("Keep Calm", "Don't let the guests boil over. Too many furious guests and the day is lost.",
            "Furious guests before you fail: {0}",
@@ -114,6 +126,7 @@ def add_aim_texts(book):
         book.add(f"AimType_{t}", texts[0], texts[1])
         if len(texts) == 4:
             book.add(f"AimTip_{t}", texts[2], texts[3])
+            book.add(f"AimType_{t}_One", *AIM_TEXTS_ONE[t])
     for t, x in CHALLENGE_TEXTS.items():
         book.add(f"Challenge_Name_{t}", x[0], x[3])
         book.add(f"Challenge_Des_{t}", x[1], x[4])

@@ -95,11 +95,18 @@ void SlideX(SceneObject* card, float x, float seconds, std::function<void()> don
 // ---- Texts ----
 
 std::string ReadyMenuWindow::GetAimText(uint8_t aimType, const CommonAimData& row) {
-    const std::string text = Localised(fmt::format("AimType_{}", aimType));
+    const std::string key = fmt::format("AimType_{}", aimType);
     // Aims up to 20 count towards a number; the others read as they stand.
-    if (aimType > 20) return text;
+    if (aimType > 20) return Localised(key);
     const auto* start = dynamic_cast<const StartAimData*>(&row);
-    return FillNumber(text, start ? start->number : 0);
+    const int number = start ? start->number : 0;
+    // The format has no plural: an aim of one is worded by its own text where the table has one
+    // (an unknown text answers its key).
+    if (number == 1) {
+        const std::string one = Localised(key + "_One");
+        if (one != key + "_One") return FillNumber(one, number);
+    }
+    return FillNumber(Localised(key), number);
 }
 
 std::string ReadyMenuWindow::GetChallengeAimText(const CommonAimData& row) {

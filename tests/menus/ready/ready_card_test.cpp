@@ -238,6 +238,43 @@ TEST_F(ReadyCardTest, AimTextsFillTheirNumbers) {
     EXPECT_EQ(bistro::PauseWindow::ChallengeAimText(waiter), ReadyMenuWindow::GetChallengeAimText(waiter));
 }
 
+TEST_F(ReadyCardTest, CountedAimsReadWellForOneAndForMore) {
+    struct Case {
+        bistro::LanguageType language;
+        int type, number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {bistro::LanguageType::en_US, 6, 1, "Cook 1 perfect dish"},
+        {bistro::LanguageType::en_US, 6, 2, "Cook 2 perfect dishes"},
+        {bistro::LanguageType::en_US, 3, 1, "Catch 1 mouse"},
+        {bistro::LanguageType::en_US, 2, 1, "Feed 1 angel in the fever"},
+        {bistro::LanguageType::en_US, 5, 3, "Repair 3 broken tables"},
+        {bistro::LanguageType::en_US, 1, 1, "Reach a combo of 1"},
+        {bistro::LanguageType::zh_CN, 6, 1, "做出1道完美料理"},
+        {bistro::LanguageType::zh_CN, 6, 4, "做出4道完美料理"},
+        {bistro::LanguageType::zh_CN, 3, 1, "抓住1只老鼠"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Core().curLanguageType = c.language;
+        bistro::StartAimData aim;
+        aim.aimType = static_cast<uint8_t>(c.type);
+        aim.number = c.number;
+        EXPECT_EQ(ReadyMenuWindow::GetAimText(aim.aimType, aim), c.text);
+    }
+    // Every counted aim has its wording for one, keeping the number's place.
+    Core().curLanguageType = bistro::LanguageType::en_US;
+    for (int type = 1; type <= 7; ++type) {
+        bistro::StartAimData one;
+        one.aimType = static_cast<uint8_t>(type);
+        one.number = 1;
+        const std::string text = ReadyMenuWindow::GetAimText(one.aimType, one);
+        EXPECT_NE(text.find('1'), std::string::npos) << text;
+        EXPECT_EQ(text.find("_One"), std::string::npos) << text;
+    }
+}
+
 TEST_F(ReadyCardTest, EachAimHasItsRowTextAndAStarWhenFinished) {
     OpenLevels({"pass_1_2"});
     bistro::PassLevelDataPtr level = Level("pass_1_2");
