@@ -98,8 +98,9 @@ SceneObject* BuildScenePicture(SceneObject* parent, const SceneLook& look) {
                   frame, -37);
     Piece("Counter", bottom, pack, "Counter", {0, 22.5f, 0}, frame, -10);
     Piece("CounterTop", bottom, pack, "CounterTop", {0, 24.7f, 0}, frame, -9);
-    Piece("Stove_1", bottom, pack, "Stove", {6, 29, 0}, frame, -8);
-    Piece("Stove_2", bottom, pack, "Stove", {11, 29, 0}, frame, -8);
+    // The back counter's machines stand side by side (a stove is 6 units wide), a unit apart.
+    Piece("Stove_1", bottom, pack, "Stove", {4.5f, 29, 0}, frame, -8);
+    Piece("Stove_2", bottom, pack, "Stove", {11.5f, 29, 0}, frame, -8);
     Piece("Sink", bottom, pack, "Sink", {23, 29.5f, 0}, frame, -8);
     Piece("Fridge", bottom, pack, "Fridge", {33, 29, 0}, frame, -8);
     Piece("BackWall", bottom, pack, "BackWall", {-1, 32, 0}, frame, -50);

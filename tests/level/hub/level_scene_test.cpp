@@ -4,6 +4,7 @@
 // then wave 1).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/sprite_renderer.h"
 #include "framework/base/tag_constant.h"
 #include "level/floor/seat_manager.h"
 #include "level/kitchen/game_bin_tip_manager.h"
@@ -239,6 +241,40 @@ TEST_P(ScenePictureTest, HasTheNamedPartsAndThinsDecorationsByGrade) {
         engine::Destroy(picture);
         Step();
     }
+}
+
+TEST_P(ScenePictureTest, TheKitchenMachinesEachStandInTheirOwnPlace) {
+    const std::string path = std::string(bistro::GameSceneConstant::Scene_Path) + "Scene_" + std::to_string(GetParam());
+    SceneObject* picture = engine::Resources::Current().Instantiate(path);
+    ASSERT_NE(picture, nullptr) << path;
+    // World rectangle of a piece's picture.
+    auto area = [&](const char* name) -> engine::Rect {
+        SceneObject* piece = picture->Find(std::string("Bottom/") + name);
+        auto* art = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!art || !art->sprite) {
+            ADD_FAILURE() << name << " has no picture";
+            return {};
+        }
+        const engine::Rect local = art->LocalBounds();
+        const engine::Vec3 at = piece->transform().position();
+        return {at.x + local.x, at.y + local.y, local.width, local.height};
+    };
+    const char* machines[] = {"Stove_1", "Stove_2", "Sink", "Fridge"};
+    const engine::Rect kitchen = area("Kitchen");
+    for (std::size_t i = 0; i < std::size(machines); ++i) {
+        const engine::Rect a = area(machines[i]);
+        EXPECT_GT(a.width, 0) << machines[i];
+        EXPECT_GE(a.x, kitchen.x) << machines[i] << " stands inside the kitchen";
+        EXPECT_LE(a.xMax(), kitchen.xMax()) << machines[i] << " stands inside the kitchen";
+        for (std::size_t j = i + 1; j < std::size(machines); ++j) {
+            const engine::Rect b = area(machines[j]);
+            const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+            EXPECT_TRUE(apart) << machines[i] << " [" << a.x << ", " << a.xMax() << "] overlaps " << machines[j] << " ["
+                               << b.x << ", " << b.xMax() << "]";
+        }
+    }
+    engine::Destroy(picture);
+    Step();
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScenes, ScenePictureTest, ::testing::Range(1, 7));
