@@ -111,9 +111,9 @@ SceneObject* BuildGameOverWindow(SceneObject* parent) {
     arrow->transform().SetLocalRotation(180);
 
     SceneObject* ok = CanvasButton("OkButton", bg, {GameOverWindow::Ok_Shown_X, -520}, "ButtonGreen");
-    P::Rect("Image", ok, {280, 90})->AddComponent<engine::Image>()->raycastTarget = false;
+    P::Rect("Image", ok, {GameOverWindow::Button_Word_Width, GameOverWindow::Button_Word_Height})->AddComponent<engine::Image>()->raycastTarget = false;
     SceneObject* ads = CanvasButton("AdsButton", bg, {GameOverWindow::Ads_Hidden_X, -520}, "ButtonOrange");
-    P::Rect("ImageTxt", ads, {280, 90})->AddComponent<engine::Image>()->raycastTarget = false;
+    P::Rect("ImageTxt", ads, {GameOverWindow::Button_Word_Width, GameOverWindow::Button_Word_Height})->AddComponent<engine::Image>()->raycastTarget = false;
     SceneObject* bubble = P::Art("Bubble", ads, {90, 70}, {130, 60}, Pack, "Bubble");
     P::CenteredLabel(P::Rect("Text", bubble, {80, 60}, {46, -45}), 36, {0.91f, 0.31f, 0.42f, 1});
     P::Rect("CarrotButton", bg, {200, 120}, {GameOverWindow::Carrot_Hidden_X, -380});
@@ -121,7 +121,7 @@ SceneObject* BuildGameOverWindow(SceneObject* parent) {
     SceneObject* top = P::Rect("Top", root, {480, 120}, {GameOverWindow::Top_X, GameOverWindow::Top_Y});
     P::Art("Bar", top, {460, 110}, {0, 0}, Pack, "GoldBar");
     P::Art("Coin", top, {80, 80}, {-180, 0}, Pack, "Coin");
-    P::Rect("Gold", top, {40, 64}, {0, 0});
+    P::Rect("Gold", top, {300, 100}, {40, 0});  // the bar's room right of the coin
     P::Art("Double", top, {120, 90}, {190, 40}, Pack, "Double");
 
     BuildOffer(root);

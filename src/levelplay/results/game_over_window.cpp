@@ -1,5 +1,6 @@
 #include "levelplay/results/game_over_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -126,7 +127,7 @@ void GameOverWindow::Awake() {
             button->onClick.AddListener([self] {
                 if (self) self->AdsButtonClicked();
             });
-        if (engine::SceneObject* picture = adsBtnObj->Find("ImageTxt")) CommonUtils::ChangeSpriteFont(picture, "Word_TakeAgain");
+        if (engine::SceneObject* picture = adsBtnObj->Find("ImageTxt")) SetButtonWord(picture, "Word_TakeAgain");
     }
     if (okBtnObj) {
         if (auto* button = okBtnObj->GetComponent<engine::Button>())
@@ -134,7 +135,7 @@ void GameOverWindow::Awake() {
                 if (self) self->BackButtonClicked();
             });
         if (engine::SceneObject* picture = okBtnObj->Find("Image"))
-            CommonUtils::ChangeSpriteFont(picture, "Word_BackToMainMenu");
+            SetButtonWord(picture, "Word_BackToMainMenu");
     }
     // 5. The arrow and the challenge icon wait.
     if (arrowObj) arrowObj->SetActive(false);
@@ -617,6 +618,17 @@ void GameOverWindow::FixedUpdate() {
     if (!skipGold) PlayGoldAnimation(dt);
 }
 
+// ---- Button words ----
+
+void GameOverWindow::SetButtonWord(engine::SceneObject* picture, const std::string& word) {
+    CommonUtils::ChangeSpriteFont(picture, word);
+    // The word's picture comes at its own size, which in some languages is wider than the button.
+    auto* rect = picture->GetComponent<engine::RectTransform>();
+    if (!rect || rect->sizeDelta.x <= 0 || rect->sizeDelta.y <= 0) return;
+    const float k = std::min({1.0f, Button_Word_Width / rect->sizeDelta.x, Button_Word_Height / rect->sizeDelta.y});
+    rect->sizeDelta = rect->sizeDelta * k;
+}
+
 // ---- Gold display ----
 
 void GameOverWindow::CreateGoldNumer() {
@@ -624,22 +636,27 @@ void GameOverWindow::CreateGoldNumer() {
     if (!row) return;
     CommonUtils::DestoryAllChild(row, true);
     const std::string text = "+" + std::to_string(curGold);
+    const float count = static_cast<float>(text.size());
+    float height = Digit_Height;
+    if (Digit_Advance * height * count > Gold_Row_Max_Width) height = Gold_Row_Max_Width / (Digit_Advance * count);
+    const float step = Digit_Advance * height;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string ch(1, text[i]);
         engine::SceneObject* digit = engine::SceneObject::Create(ch, row);
-        digit->AddComponent<engine::RectTransform>();
+        auto* rect = digit->AddComponent<engine::RectTransform>();
         auto* image = digit->AddComponent<engine::Image>();
         image->raycastTarget = false;
+        engine::Vec2 native{40, 64};
         if (auto found = goldSprite.find(ch); found != goldSprite.end() && found->second) {
             image->sprite = found->second;
             image->SetNativeSize();
+            if (rect->sizeDelta.x > 0 && rect->sizeDelta.y > 0) native = rect->sizeDelta;
         }
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->sizeDelta = native * (height / native.y);
         digit->transform().SetLocalScale({1, 1, 1});
-        digit->transform().SetLocalPosition({Digit_Step * static_cast<float>(i), 0, 0});
+        digit->transform().SetLocalPosition({step * (static_cast<float>(i) - (count - 1) / 2), 0, 0});
     }
-    const int digits = static_cast<int>(text.size()) - 1;
-    engine::Vec3 p = row->transform().localPosition();
-    row->transform().SetLocalPosition({-20.0f * static_cast<float>(digits) - 10.0f, p.y, p.z});
 }
 
 std::string GameOverWindow::GoldDigits() const {

@@ -51,7 +51,15 @@ public:
     static constexpr float Buttons_Delay = 0.52f;
     static constexpr float Slide_Time = 0.2f;
     static constexpr float Ad_Button_Seconds = 20;
-    static constexpr float Digit_Step = 40;
+    // The gold digits: the height each digit picture is drawn at, and the distance between neighbours
+    // as a share of that height. A digit picture is a cell with its numeral painted small in the middle
+    // (about a fifth of the cell's height wide), so the cells overlap for the numerals to sit side by
+    // side; the row is centred on the "Gold" point and shrinks when a long number would leave the bar.
+    static constexpr float Digit_Height = 200;
+    static constexpr float Digit_Advance = 0.2f;
+    static constexpr float Gold_Row_Max_Width = 300;
+    // The words on the back and draw-again buttons are shrunk, keeping their shape, to this box.
+    static constexpr float Button_Word_Width = 310, Button_Word_Height = 120;
     // Local x of the buttons: shown and hidden.
     static constexpr float Ok_Shown_X = -315, Ok_Hidden_X = -750;
     static constexpr float Ads_Shown_X = 310, Ads_Hidden_X = 800;
@@ -113,6 +121,8 @@ public:
     // ---- Gold display ----
     void InitTop();
     void CreateGoldNumer();
+    // Puts a word of the font pack on a button, shrunk to fit the button's word box.
+    static void SetButtonWord(engine::SceneObject* picture, const std::string& word);
     void PlayGoldAnimation(float dt);
     void AddGoldAnimation(int n);
     // The digit objects' names under "Top/Gold", left to right ("+", "1", "2", ...).

@@ -68,7 +68,7 @@ TEST_F(ResultsWindowTest, TheGoldShowsAsPlusTheLevelGoldAndEachAimHasALine) {
     ReachStartAims();
     Step();
     EXPECT_EQ(window->GoldDigits(), "+120");
-    EXPECT_FLOAT_EQ(LocalX("Top/Gold"), -20.0f * 3 - 10);
+    EXPECT_FLOAT_EQ(LocalX("Top/Gold"), 40) << "the digits are laid out about the row's own point";
     EXPECT_FALSE(window->sceneObject()->Find("Top/Double")->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return window->IsOpeningDone(); }, 3));
     const auto aims = level->aimTipData->GetAllAimDataList();
