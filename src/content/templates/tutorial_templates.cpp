@@ -81,7 +81,7 @@ SceneObject* BuildCharacterPanel(SceneObject* root) {
 SceneObject* BuildProcessPanel(SceneObject* root) {
     SceneObject* panel = P::Rect(W::Process_Panel_Name, root, {300, 120}, {0, 0});
     panel->transform().SetLocalPosition({700, 600, 0});  // outside, as the panel rests
-    constexpr float Card_X = -80;
+    constexpr float Card_X = -90;  // the card ends a little inside the screen when the panel is in
     P::Art("Card", panel, {460, 130}, {Card_X, 0}, Pack, "ProcessPanel");
     SceneObject* effect = P::Rect(W::Process_Effect_Name, panel, {460, 130}, {Card_X, 0});
     engine::SkeletonGraphic* glow = P::Skeleton(effect, Process_Effect_Skeleton, "Play");
@@ -90,6 +90,7 @@ SceneObject* BuildProcessPanel(SceneObject* root) {
     P::Art(W::Process_Text_Name, panel, {300, 90}, {-130, 0}, Pack, "ProcessWord");
     P::Art("Badge", panel, {84, 84}, {95, 0}, Pack, "ProcessBadge");
     P::Art(W::Process_Number_Name, panel, {60, 60}, {95, 0}, Pack, "ProcessNumber");
+    panel->SetActive(false);  // part of the card would show at the edge; showing the panel wakes it
     return panel;
 }
 

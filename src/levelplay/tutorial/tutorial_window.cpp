@@ -406,7 +406,12 @@ void TutorialWindow::HideProcessPanel() {
     if (!panel) return;
     engine::KillTweensOf(panel->transform());
     panel->transform().SetLocalPosition(GetProcessDestPos());
-    engine::LocalMoveTo(panel->transform(), GetProcessSrcPos(), Process_Slide_Seconds);
+    // The resting place outside still overlaps the screen's right edge by part of the card, so the
+    // panel hides once it is there instead of showing a cut-off card over what comes next.
+    engine::Ref<engine::SceneObject> ref(panel);
+    engine::LocalMoveTo(panel->transform(), GetProcessSrcPos(), Process_Slide_Seconds).OnComplete([ref] {
+        if (ref) ref->SetActive(false);
+    });
 }
 
 // ---- Taps ----
