@@ -9,7 +9,6 @@
 #include "hub_tutorial_fixture.h"
 #include "shell/energy/energy_manager.h"
 #include "shell/save/player_chef_data.h"
-#include "shell/energy/common_energy_fly_obj.h"
 
 namespace hub_tutorial_test {
 namespace {
@@ -82,14 +81,8 @@ TEST_F(BeginTutorialTest, ANewPlayerIsLedByTheSpotlightFromTheHubIntoTheFirstDay
     // Into the level, straight away: no hearts fly, no energy is spent.
     bistro::EnergyManager* energy = bistro::EnergyManager::Instance();
     const int energyBefore = energy->curEnergy;
-    engine::Ref<bistro::GameReadyMenuManager> ready(Ready());
-    engine::Ref<TutorialWindow> overlay(Overlay());
-    TapSpotlight();
-    // The scene goes within a frame or two: what the tap did is read at once.
-    EXPECT_TRUE(!overlay || !overlay->sceneObject()->activeInHierarchy()) << "the overlay goes with the tap";
-    EXPECT_TRUE(!ready || !ready->energyAning) << "the ready menu's own start did not run";
-    EXPECT_EQ(engine::FindFirst<bistro::CommonEnergyFlyObj>(), nullptr) << "no heart flies";
-    ASSERT_TRUE(StepUntil([&] { return InLevel(); }, 20)) << "the first day's scene opened";
+    TapSpotlightIntoTheLevel("the first day");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Pass().levelType, bistro::LevelType::Basic);
     EXPECT_EQ(Pass().GetCrtMonth(), 1);
     EXPECT_EQ(Pass().passLevel, 1);

@@ -27,6 +27,7 @@
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
 #include "shell/config/scene_constant.h"
+#include "shell/energy/common_energy_fly_obj.h"
 #include "shell/save/player_tutorial_data.h"
 
 namespace hub_tutorial_test {
@@ -161,6 +162,19 @@ protected:
         return cell ? cell->Find("Button") : nullptr;
     }
     SceneObject* ReadyStart() { return Ready()->startButtonObj.get(); }
+
+    // The spotlight on the ready menu's start, tapped: the overlay goes with the tap and the day's
+    // scene opens straight away (the ready menu's own start, with its flying hearts, never runs).
+    void TapSpotlightIntoTheLevel(const std::string& which) {
+        engine::Ref<bistro::GameReadyMenuManager> ready(Ready());
+        engine::Ref<TutorialWindow> overlay(Overlay());
+        TapSpotlight();
+        // The scene goes within a frame or two: what the tap did is read at once.
+        EXPECT_TRUE(!overlay || !overlay->sceneObject()->activeInHierarchy()) << "the overlay goes with the tap";
+        EXPECT_TRUE(!ready || !ready->energyAning) << "the ready menu's own start did not run";
+        EXPECT_EQ(engine::FindFirst<bistro::CommonEnergyFlyObj>(), nullptr) << "no heart flies";
+        ASSERT_TRUE(StepUntil([&] { return InLevel(); }, 20)) << which << "'s scene opened";
+    }
 
     bistro::PlayerTutorialData& TutorialData() { return *Core().GetplayerTutorialData(); }
     // What the store holds, read as a fresh launch would.

@@ -13,7 +13,6 @@
 #include "levelplay/tutorial/steps/second_level_tutorial.h"
 #include "menus/hub/new_function_controller.h"
 #include "menus/hub/new_function_view.h"
-#include "shell/energy/common_energy_fly_obj.h"
 #include "support/screen_taps.h"
 
 namespace hub_tutorial_test {
@@ -51,13 +50,8 @@ TEST_F(SecondLevelTutorialTest, AfterTheFirstDayTheMapLeadsToTheSecondDay) {
     ExpectSpotlightOn(ReadyStart(), "the ready menu's start");
     EXPECT_EQ(FingerAnimation(), "Tap");
 
-    engine::Ref<bistro::GameReadyMenuManager> ready(Ready());
-    engine::Ref<TutorialWindow> overlay(Overlay());
-    TapSpotlight();
-    EXPECT_TRUE(!overlay || !overlay->sceneObject()->activeInHierarchy()) << "the overlay goes with the tap";
-    EXPECT_TRUE(!ready || !ready->energyAning) << "the ready menu's own start did not run";
-    EXPECT_EQ(engine::FindFirst<bistro::CommonEnergyFlyObj>(), nullptr) << "no heart flies";
-    ASSERT_TRUE(StepUntil([&] { return InLevel(); }, 20)) << "the second day's scene opened";
+    TapSpotlightIntoTheLevel("the second day");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Pass().passLevel, 2);
     EXPECT_EQ(Pass().GetCrtMonth(), 1);
     EXPECT_EQ(TutorialData().tutorialProgress, TutorialConstant::PROGRESS_FIRST_LEVEL_END)
