@@ -10,7 +10,6 @@
 #include "level/pause/pause_window.h"
 #include "level/wave/generate_event_manager.h"
 #include "levelplay/aims/game_aim_manager.h"
-#include "levelplay/item/get_item_view.h"
 #include "levelplay/results/double_gold_menu.h"
 #include "levelplay/results/game_over_manager.h"
 #include "levelplay/results/game_over_window.h"
@@ -23,6 +22,7 @@
 #include "menus/hub/pass_center.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
+#include "hub_screens.h"
 #include "screen.h"
 #include "shell/config/pass_level_data.h"
 #include "shell/config/scene_constant.h"
@@ -33,26 +33,16 @@ namespace bistro_player {
 
 using bistro::SceneConstant;
 
+using hub::MapOpen;
+using hub::MapView;
+using hub::Nav;
+using hub::Notice;
+using hub::NoticeShown;
+using hub::Ready;
+using hub::ReadyOpen;
+
 namespace {
 
-bistro::GamePassManager* Nav() {
-    bistro::PassCenter* hub = bistro::PassCenter::Live();
-    return hub ? hub->gamePassManager.get() : nullptr;
-}
-bistro::LevelMenuView* MapView() {
-    bistro::PassCenter* hub = bistro::PassCenter::Live();
-    bistro::LevelMenuController* map = hub ? hub->levelMenuController.get() : nullptr;
-    return map ? dynamic_cast<bistro::LevelMenuView*>(map->view.get()) : nullptr;
-}
-bistro::GameReadyMenuManager* Ready() {
-    bistro::PassCenter* hub = bistro::PassCenter::Live();
-    return hub ? hub->gameReadyMenuManager.get() : nullptr;
-}
-bistro::NewFunctionView* Notice() {
-    bistro::PassCenter* hub = bistro::PassCenter::Live();
-    bistro::NewFunctionController* c = hub ? hub->newFunctionController.get() : nullptr;
-    return c ? dynamic_cast<bistro::NewFunctionView*>(c->view.get()) : nullptr;
-}
 bistro::GameOverWindow* ResultsWindow() {
     bistro::EventCenter* level = bistro::EventCenter::instance.get();
     bistro::GameOverManager* over = level ? level->gameOverManager.get() : nullptr;
@@ -67,32 +57,6 @@ engine::SceneObject* WelcomeButton() {
     bistro::MainCenter* title = bistro::MainCenter::instance.get();
     bistro::WelcomeEffect* welcome = title ? title->welcomeEffect.get() : nullptr;
     return welcome ? welcome->button.get() : nullptr;
-}
-
-bool MapOpen() {
-    bistro::LevelMenuView* view = MapView();
-    return view && view->IsShown() && !view->isViewMoving;
-}
-bool ReadyOpen() {
-    bistro::GameReadyMenuManager* ready = Ready();
-    return ready && ready->readyMenuWindow && ready->readyMenuWindow->sceneObject()->activeInHierarchy();
-}
-bool NoticeShown() {
-    bistro::NewFunctionView* notice = Notice();
-    return notice && notice->IsShown();
-}
-
-// The first object of that name under root, active or not.
-engine::SceneObject* FindNamed(engine::SceneObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    std::vector<engine::SceneObject*> stack{root};
-    while (!stack.empty()) {
-        engine::SceneObject* obj = stack.back();
-        stack.pop_back();
-        if (obj->name() == name) return obj;
-        for (int i = obj->childCount() - 1; i >= 0; --i) stack.push_back(obj->GetChild(i));
-    }
-    return nullptr;
 }
 
 std::string TextOf(engine::SceneObject* obj) {
@@ -283,7 +247,8 @@ bool GamePlayer::ConfirmNotices() {
         if (!NoticeShown()) break;
         notice = Notice();
         const std::string id = notice->CurrentId();
-        announced.push_back(TextOf(FindNamed(FindNamed(notice->sceneObject(), "TipsBG"), "Title")));
+        engine::SceneObject* tips = notice->sceneObject()->FindDeep("TipsBG");
+        announced.push_back(TextOf(tips ? tips->FindDeep("Title") : nullptr));
         announcedIds.push_back(id);
         finger.Tap(*ScreenOf(Reachable(finger.app(), notice->sceneObject(), "ConfirmButton")));
         if (!StepUntil([&] { return !NoticeShown() || Notice()->CurrentId() != id; }, 5))
@@ -332,13 +297,10 @@ bool GamePlayer::PlayLevel(float seconds) {
     while (!LevelPlayer::LevelSaved()) {
         if (!LevelPlayer::Level()) {
             // A lost challenge started again: its scene comes back through the loading scene.
-            const int scene = finger.app().scenes().ActiveSceneIndex();
-            if (finger.app().scenes().HasPendingChange() || scene == SceneConstant::Scene_Loading ||
-                scene == SceneConstant::Scene_Operation) {
-                finger.Step();
-                continue;
-            }
-            return Fail("the level " + day + " went away before its results were saved");
+            if (!LevelPlayer::LevelComingBack(finger.app()))
+                return Fail("the level " + day + " went away before its results were saved");
+            finger.Step();
+            continue;
         }
         if (finger.frames() >= end) return Fail("the level " + day + " did not end within " + std::to_string(static_cast<int>(seconds)) + " s");
         if (guide.Follow()) continue;
@@ -368,13 +330,7 @@ bool GamePlayer::ActInResults() {
         return true;
     }
     // A prize's window is tapped away once its presentation has ended.
-    bistro::GetItemView* prize = engine::FindFirst<bistro::GetItemView>();
-    if (prize && prize->IsShown() && prize->isFinished)
-        if (engine::SceneObject* content = Reachable(app, prize->sceneObject(), "Content")) {
-            finger.Tap(*ScreenOf(content));
-            return true;
-        }
-    return false;
+    return level.TapAwayPrize();
 }
 
 bool GamePlayer::LeaveResults() {

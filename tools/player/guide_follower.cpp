@@ -5,7 +5,6 @@
 #include "engine/core/backend.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_query.h"
 #include "level/hub/event_center.h"
 #include "level_player.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
@@ -20,11 +19,6 @@ namespace {
 
 // Frames a reader takes between two taps on the guide.
 constexpr int kReadingFrames = 20;
-
-bool Hits(engine::Vec2 at, const engine::SceneObject* obj) {
-    engine::SceneObject* hit = engine::ui::ObjectAt(at);
-    return obj && hit && (hit == obj || hit->IsChildOf(obj));
-}
 
 }  // namespace
 
@@ -71,7 +65,7 @@ std::optional<engine::Vec2> GuideFollower::MaskPoint(engine::Application& app) {
     const engine::Vec2 size = app.backend().ScreenSize();
     for (float fy : {0.15f, 0.85f, 0.3f, 0.7f, 0.5f})
         for (float fx : {0.5f, 0.2f, 0.8f})
-            if (Hits({size.x * fx, size.y * fy}, dim)) return engine::Vec2{size.x * fx, size.y * fy};
+            if (HitsAt({size.x * fx, size.y * fy}, dim)) return engine::Vec2{size.x * fx, size.y * fy};
     return std::nullopt;
 }
 

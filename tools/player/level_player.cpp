@@ -55,13 +55,6 @@ bistro::GameSceneManager* Floor() {
     return level ? level->gameSceneManager.get() : nullptr;
 }
 
-// The level is being started again (a lost challenge's restart): its scene is on its way back.
-bool LevelComingBack(engine::Application& app) {
-    const int scene = app.scenes().ActiveSceneIndex();
-    return app.scenes().HasPendingChange() || scene == bistro::SceneConstant::Scene_Loading ||
-           (scene == bistro::SceneConstant::Scene_Operation && !LevelPlayer::Level());
-}
-
 float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
@@ -70,6 +63,12 @@ LevelPlayer::LevelPlayer(Finger& finger, Problems& problems) : finger_(finger), 
 LevelPlayer::~LevelPlayer() = default;
 
 bistro::EventCenter* LevelPlayer::Level() { return bistro::EventCenter::instance.get(); }
+
+bool LevelPlayer::LevelComingBack(engine::Application& app) {
+    const int scene = app.scenes().ActiveSceneIndex();
+    return app.scenes().HasPendingChange() || scene == bistro::SceneConstant::Scene_Loading ||
+           (scene == bistro::SceneConstant::Scene_Operation && !Level());
+}
 
 bool LevelPlayer::LevelSaved() {
     bistro::EventCenter* level = Level();
@@ -428,16 +427,9 @@ bool LevelPlayer::AnswerWindows() {
     engine::Application& app = finger_.app();
     bistro::EventCenter* level = Level();
     if (!level) return false;
-    // The window that presents a collected item is tapped away once it has popped in.
-    if (bistro::GetItemView* prize = engine::FindFirst<bistro::GetItemView>(); prize && prize->IsShown()) {
-        if (!prize->isFinished) return false;
-        if (engine::SceneObject* content = Reachable(app, prize->sceneObject(), "Content")) {
-            finger_.Tap(*ScreenOf(content));
-            ++tally.windowTaps;
-            return true;
-        }
-        return false;
-    }
+    // The window that presents a collected item holds the level until it is tapped away.
+    if (bistro::GetItemView* prize = engine::FindFirst<bistro::GetItemView>(); prize && prize->IsShown())
+        return TapAwayPrize();
     // A challenge day: its panel names the challenge and holds the level until start is tapped; a
     // lost challenge is started again from its failure panel.
     if (bistro::GameChallengeAimManager* challenge = level->gameChallengeAimManager.get();
@@ -464,9 +456,19 @@ bool LevelPlayer::AnswerWindows() {
     return false;
 }
 
+bool LevelPlayer::TapAwayPrize() {
+    bistro::GetItemView* prize = engine::FindFirst<bistro::GetItemView>();
+    if (!prize || !prize->IsShown() || !prize->isFinished) return false;
+    engine::SceneObject* content = Reachable(finger_.app(), prize->sceneObject(), "Content");
+    if (!content) return false;
+    finger_.Tap(*ScreenOf(content));
+    ++tally.windowTaps;
+    return true;
+}
+
 bool LevelPlayer::PickUpItems() {
     engine::Application& app = finger_.app();
-    if (engine::FindFirst<bistro::GetItemView>() && engine::FindFirst<bistro::GetItemView>()->IsShown()) return false;
+    if (bistro::GetItemView* shown = engine::FindFirst<bistro::GetItemView>(); shown && shown->IsShown()) return false;
     // The item lying on the floor is picked up by a tap on it.
     bistro::EventCenter* level = Level();
     bistro::GameItemManager* items = level ? level->gameItemManager.get() : nullptr;

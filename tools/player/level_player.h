@@ -68,6 +68,9 @@ public:
     bool PlayLevel(float seconds);
     // Whether the running level has saved its results.
     static bool LevelSaved();
+    // The level is on its way back (a lost challenge or "Again" started it anew): its scene is
+    // loading or not yet built.
+    static bool LevelComingBack(engine::Application& app);
 
     // The single acts, for players that restrict what they do (a guided first day). Of the events,
     // only the sleeping waiter asks for taps (on it); a power cut and a broken table offer nothing
@@ -80,6 +83,9 @@ public:
     bool PickUpItems();
     bool StartMachines();
     bool CookWantedDish();
+    // Taps away the window presenting a collected item once it has popped in, where a tap reaches
+    // it; false when there is none to tap now.
+    bool TapAwayPrize();
     // Drags an item to the bin, slowly enough for the bin to slide in under the held finger.
     void BinItem(engine::SceneObject* item);
 

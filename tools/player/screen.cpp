@@ -8,11 +8,6 @@ namespace bistro_player {
 
 namespace {
 
-bool Hits(engine::Vec2 at, const engine::SceneObject* obj) {
-    engine::SceneObject* hit = engine::ui::ObjectAt(at);
-    return hit && (hit == obj || hit->IsChildOf(obj));
-}
-
 // The roots of the running scenes: the active one's, then those kept across scenes.
 std::vector<engine::SceneObject*> Roots(engine::Application& app) {
     std::vector<engine::SceneObject*> roots;
@@ -23,6 +18,11 @@ std::vector<engine::SceneObject*> Roots(engine::Application& app) {
 }
 
 }  // namespace
+
+bool HitsAt(engine::Vec2 at, const engine::SceneObject* obj) {
+    engine::SceneObject* hit = obj ? engine::ui::ObjectAt(at) : nullptr;
+    return hit && (hit == obj || hit->IsChildOf(obj));
+}
 
 std::optional<engine::Vec2> ScreenOf(const engine::SceneObject* obj) {
     if (!obj || !obj->activeInHierarchy()) return std::nullopt;
@@ -36,7 +36,7 @@ bool OnScreen(engine::Application& app, engine::Vec2 at) {
 
 bool CanTap(engine::Application& app, const engine::SceneObject* obj) {
     const std::optional<engine::Vec2> at = ScreenOf(obj);
-    return at && OnScreen(app, *at) && Hits(*at, obj);
+    return at && OnScreen(app, *at) && HitsAt(*at, obj);
 }
 
 engine::SceneObject* Reachable(engine::Application& app, engine::SceneObject* root, const std::string& name) {
@@ -67,7 +67,7 @@ std::vector<Seen> Look(engine::Application& app) {
         stack.pop_back();
         if (!item.obj->activeInHierarchy()) continue;
         if (const std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(item.obj); at && OnScreen(app, *at))
-            out.push_back({item.obj, item.obj->name(), item.path, *at, Hits(*at, item.obj)});
+            out.push_back({item.obj, item.obj->name(), item.path, *at, HitsAt(*at, item.obj)});
         for (int i = item.obj->childCount() - 1; i >= 0; --i) {
             engine::SceneObject* child = item.obj->GetChild(i);
             stack.push_back({child, item.path + "/" + child->name()});

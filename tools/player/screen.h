@@ -15,6 +15,8 @@ namespace bistro_player {
 // Where an active object shows on the screen; nothing for an inactive or missing one.
 std::optional<engine::Vec2> ScreenOf(const engine::SceneObject* obj);
 bool OnScreen(engine::Application& app, engine::Vec2 at);
+// Whether a tap at that screen point would hit the object (or one of its children).
+bool HitsAt(engine::Vec2 at, const engine::SceneObject* obj);
 // Whether a tap where the object shows would hit it (or one of its children).
 bool CanTap(engine::Application& app, const engine::SceneObject* obj);
 // The first active object of that name under root that a tap where it shows would hit.

@@ -46,6 +46,7 @@
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
 #include "player/game_player.h"
+#include "player/hub_screens.h"
 #include "player/screen.h"
 #include "shell/config/scene_constant.h"
 #include "shell/energy_bar/common_energy_bar.h"
@@ -230,20 +231,11 @@ protected:
 
     // ---- The screens ----
 
-    static bistro::PassCenter* Hub() { return bistro::PassCenter::Live(); }
-    static bistro::LevelMenuView* MapView() {
-        bistro::LevelMenuController* map = Hub() ? Hub()->levelMenuController.get() : nullptr;
-        return map ? dynamic_cast<bistro::LevelMenuView*>(map->view.get()) : nullptr;
-    }
-    static bool MapOpen() { return MapView() && MapView()->IsShown() && !MapView()->isViewMoving; }
-    static bistro::NewFunctionView* Notice() {
-        bistro::NewFunctionController* c = Hub() ? Hub()->newFunctionController.get() : nullptr;
-        return c ? dynamic_cast<bistro::NewFunctionView*>(c->view.get()) : nullptr;
-    }
-    static bool ReadyOpen() {
-        bistro::GameReadyMenuManager* ready = Hub() ? Hub()->gameReadyMenuManager.get() : nullptr;
-        return ready && ready->readyMenuWindow && ready->readyMenuWindow->sceneObject()->activeInHierarchy();
-    }
+    static bistro::PassCenter* Hub() { return bistro_player::hub::Root(); }
+    static bistro::LevelMenuView* MapView() { return bistro_player::hub::MapView(); }
+    static bool MapOpen() { return bistro_player::hub::MapOpen(); }
+    static bistro::NewFunctionView* Notice() { return bistro_player::hub::Notice(); }
+    static bool ReadyOpen() { return bistro_player::hub::ReadyOpen(); }
     static bistro::EventCenter* Level() { return bistro::EventCenter::instance.get(); }
     static bistro::GameOverWindow* Results() {
         bistro::GameOverManager* over = Level() ? Level()->gameOverManager.get() : nullptr;

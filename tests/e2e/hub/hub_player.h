@@ -18,6 +18,7 @@
 #include "menus/hub/pass_center.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
+#include "player/hub_screens.h"
 #include "player/screen.h"
 #include "shell/config/scene_constant.h"
 
@@ -27,16 +28,13 @@ using bistro::SceneConstant;
 
 class HubPlayer : public kitchen_e2e::ScriptedPlayer {
 protected:
-    bistro::PassCenter* Root() { return bistro::PassCenter::Live(); }
-    bistro::GamePassManager* Nav() { return Root() ? Root()->gamePassManager.get() : nullptr; }
+    bistro::PassCenter* Root() { return bistro_player::hub::Root(); }
+    bistro::GamePassManager* Nav() { return bistro_player::hub::Nav(); }
     bistro::LevelMenuController* Map() { return Root() ? Root()->levelMenuController.get() : nullptr; }
-    bistro::GameReadyMenuManager* Ready() { return Root() ? Root()->gameReadyMenuManager.get() : nullptr; }
-    bistro::NewFunctionView* Notice() {
-        bistro::NewFunctionController* c = Root() ? Root()->newFunctionController.get() : nullptr;
-        return c ? dynamic_cast<bistro::NewFunctionView*>(c->view.get()) : nullptr;
-    }
-    bool MapOpen() { return MapView() && MapView()->IsShown() && !MapView()->isViewMoving; }
-    bistro::LevelMenuView* MapView() { return Map() ? dynamic_cast<bistro::LevelMenuView*>(Map()->view.get()) : nullptr; }
+    bistro::GameReadyMenuManager* Ready() { return bistro_player::hub::Ready(); }
+    bistro::NewFunctionView* Notice() { return bistro_player::hub::Notice(); }
+    bool MapOpen() { return bistro_player::hub::MapOpen(); }
+    bistro::LevelMenuView* MapView() { return bistro_player::hub::MapView(); }
     engine::SceneObject* MapPage() { return MapView() ? MapView()->ShownPage() : nullptr; }
 
     // Lets frames pass (following the guide wherever it shows) until done holds.

@@ -1,0 +1,45 @@
+#include "hub_screens.h"
+
+#include "menus/hub/game_pass_manager.h"
+#include "menus/hub/level_menu_controller.h"
+#include "menus/hub/level_menu_view.h"
+#include "menus/hub/new_function_controller.h"
+#include "menus/hub/new_function_view.h"
+#include "menus/hub/pass_center.h"
+#include "menus/ready/game_ready_menu_manager.h"
+#include "menus/ready/ready_menu_window.h"
+
+namespace bistro_player::hub {
+
+bistro::PassCenter* Root() { return bistro::PassCenter::Live(); }
+
+bistro::GamePassManager* Nav() { return Root() ? Root()->gamePassManager.get() : nullptr; }
+
+bistro::LevelMenuView* MapView() {
+    bistro::LevelMenuController* map = Root() ? Root()->levelMenuController.get() : nullptr;
+    return map ? dynamic_cast<bistro::LevelMenuView*>(map->view.get()) : nullptr;
+}
+
+bistro::GameReadyMenuManager* Ready() { return Root() ? Root()->gameReadyMenuManager.get() : nullptr; }
+
+bistro::NewFunctionView* Notice() {
+    bistro::NewFunctionController* c = Root() ? Root()->newFunctionController.get() : nullptr;
+    return c ? dynamic_cast<bistro::NewFunctionView*>(c->view.get()) : nullptr;
+}
+
+bool MapOpen() {
+    bistro::LevelMenuView* view = MapView();
+    return view && view->IsShown() && !view->isViewMoving;
+}
+
+bool ReadyOpen() {
+    bistro::GameReadyMenuManager* ready = Ready();
+    return ready && ready->readyMenuWindow && ready->readyMenuWindow->sceneObject()->activeInHierarchy();
+}
+
+bool NoticeShown() {
+    bistro::NewFunctionView* notice = Notice();
+    return notice && notice->IsShown();
+}
+
+}  // namespace bistro_player::hub

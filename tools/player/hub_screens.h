@@ -1,0 +1,28 @@
+// Where the hub's screens are, for the player and for whoever checks what it sees: the hub's parts
+// (its bottom bar, the map, the ready menu, the unlock notice) of the running hub scene, null
+// outside it, and whether each is open.
+#pragma once
+
+namespace bistro {
+class GamePassManager;
+class GameReadyMenuManager;
+class LevelMenuView;
+class NewFunctionView;
+class PassCenter;
+}  // namespace bistro
+
+namespace bistro_player::hub {
+
+bistro::PassCenter* Root();
+bistro::GamePassManager* Nav();
+bistro::LevelMenuView* MapView();
+bistro::GameReadyMenuManager* Ready();
+bistro::NewFunctionView* Notice();
+
+// The map shown and still (not sliding).
+bool MapOpen();
+// The ready menu's window shown (it may still be sliding in).
+bool ReadyOpen();
+bool NoticeShown();
+
+}  // namespace bistro_player::hub
