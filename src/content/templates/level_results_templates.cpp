@@ -43,7 +43,8 @@ void BuildAimLine(SceneObject* list, int k) {
                                "AimLine");
     P::Art("BG", line, {820, 104}, {0, 0}, Pack, "AimLineLit");
     StillSkeleton(P::Rect("BGEffect", line, {840, 120}), "UI/Results/AimFlourish");
-    P::Art("Star", line, {70, 70}, {-360, 0}, Pack, "AimStar");
+    SceneObject* star = P::Art("Star", line, {70, 70}, {-360, 0}, Pack, "AimStarDim");
+    P::Art("Lit", star, {70, 70}, {0, 0}, Pack, "AimStar");
     engine::Text* word = P::Label(P::Rect("Word", line, {640, 90}, {30, 0}), 38, P::kBrown);
     word->alignment = engine::TextAlign::MiddleLeft;
     line->AddComponent<AimEffect>();
@@ -74,6 +75,8 @@ SceneObject* CanvasButton(const std::string& name, SceneObject* parent, Vec2 pos
 
 void BuildOffer(SceneObject* root) {
     SceneObject* menu = P::Stretched("DoubleGoldMenu", root);
+    // A canvas of its own: the window sorts it above the back and ad buttons.
+    menu->AddComponent<engine::Canvas>();
     P::Flat(P::Stretched("BlackImg", menu), {0, 0, 0, 0.5f}, true);
     SceneObject* content = P::Art("Content", menu, {820, 760}, {0, 40}, Pack, "OfferPanel");
     P::Art("Icon", content, {120, 90}, {0, 250}, Pack, "AdIcon");

@@ -13,6 +13,9 @@ namespace bistro {
 void AimEffect::Awake() {
     engine::SceneObject* root = sceneObject();
     BGEffect = root->Find("BGEffect");
+    // The flourish and the lit star belong to a finished aim: nothing of them shows before Show.
+    if (engine::SceneObject* flourish = BGEffect.get()) flourish->SetActive(false);
+    if (engine::SceneObject* lit = root->Find("Star/Lit")) lit->SetActive(false);
     if (engine::SceneObject* bg = root->Find("BG")) {
         BGImage = bg->GetComponent<engine::Image>();
         if (BGImage) BGImage->SetEnabled(false);
@@ -41,8 +44,14 @@ void AimEffect::ShowText() {
     word->SetActive(true);
 }
 
+bool AimEffect::IsStarLit() const {
+    engine::SceneObject* lit = sceneObject()->Find("Star/Lit");
+    return lit && lit->activeInHierarchy();
+}
+
 void AimEffect::Show() {
     if (!isFinish) return;
+    if (engine::SceneObject* lit = sceneObject()->Find("Star/Lit")) lit->SetActive(true);
     if (auto* skeleton = BGEffect ? BGEffect->GetComponent<engine::SkeletonGraphic>() : nullptr) {
         BGEffect->SetActive(true);
         if (skeleton->HasAnimation("Play")) {

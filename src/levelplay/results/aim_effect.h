@@ -1,5 +1,5 @@
-// One aim line of the results window: the aim's text, and a flourish with a lit backdrop when the
-// aim was finished.
+// One aim line of the results window: the aim's text and a dim star, and a flourish, a lit star
+// and a lit backdrop when the aim was finished.
 #pragma once
 
 #include <memory>
@@ -31,6 +31,8 @@ public:
     // A finished aim: the flourish once (its end shows "Word" again), the backdrop 0.2 s later and
     // the sound "GameOverAim". Nothing for an unfinished aim.
     void Show();
+    // Whether the line's star shows lit (only a finished aim's, once shown).
+    bool IsStarLit() const;
     // The text "Word" shows for the aim.
     std::string AimText() const;
 

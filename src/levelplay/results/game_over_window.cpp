@@ -159,7 +159,7 @@ void GameOverWindow::InitTop() {
     }
     EventCenter* hub = EventCenter::instance.get();
     TopbarController* bar = hub ? hub->topbarController.get() : nullptr;
-    targetGold = curGold = bar ? bar->GetGoldCount() : 0;
+    targetGold = curGold = levelGold_ = bar ? bar->GetGoldCount() : 0;
     CreateGoldNumer();
 }
 
@@ -189,6 +189,10 @@ void GameOverWindow::Start() {
         auto* canvas = button ? button->GetComponent<engine::Canvas>() : nullptr;
         if (canvas) CommonUtils::SetupSorting(canvas, "Top", base + Button_Sorting_Order);
     }
+    // The double-gold offer is modal: drawn, and hit, above those buttons too.
+    if (DoubleGoldMenu* menu = doubleGoldMenu.get())
+        if (auto* canvas = menu->GetComponent<engine::Canvas>())
+            CommonUtils::SetupSorting(canvas, "Top", base + Button_Sorting_Order + 1);
 
     engine::Ref<GameOverWindow> self(this);
     adsListener_ = GameEventBus::GetInstance()->Listen(SDKMessageKind::Ads, [self](int key, const engine::BusMessage& m) {
@@ -332,6 +336,12 @@ void GameOverWindow::ShowGiftAnimation() {
 
 void GameOverWindow::CheckDoubleGoldWhenLuckDraw() {
     After(Double_Gold_Check_Delay, [this] {
+        // Doubling nothing is no offer.
+        if (levelGold_ <= 0) {
+            engine::Log::Debug("GameOverWindow: the level earned no gold; no double-gold offer");
+            StartFirstLuckDraw();
+            return;
+        }
         if (AdMgr::Instance()->CheckCanPlayADS() != AdMgr::Code_Can_Play || !doubleGoldMenu) {
             StartFirstLuckDraw();
             return;
@@ -434,6 +444,7 @@ void GameOverWindow::RewardByAds(AdsType type) {
         doubleGoldPaid_ = targetGold;
         if (GameManager* core = GameManager::instance.get())
             if (PlayerMoneyData* money = core->GetPlayerMoneyData()) money->AddGoldCount(doubleGoldPaid_, Double_Gold_Reason);
+        SaveGrant();
         After(Ad_Reward_Delay, [this] {
             isPauseAdCountdown = false;
             DoubleGold();
@@ -583,6 +594,13 @@ void GameOverWindow::PayPrize(const BoxRuleDataPtr& row) {
     } else if (PlayerCollectItemData* items = core->GetPlayerCollectItemData()) {
         items->AddItem(row->itemRefId, row->number);
     }
+    SaveGrant();
+}
+
+// The level's own save was committed before the window opened; what the window pays afterwards is
+// committed the moment it is paid, so that a game killed in the hub or on the way keeps it.
+void GameOverWindow::SaveGrant() {
+    if (GameManager* core = GameManager::instance.get()) core->SaveAllPlayerData();
 }
 
 void GameOverWindow::FixedUpdate() {
@@ -711,6 +729,8 @@ void GameOverWindow::ButtonUp(engine::SceneObject* button) { CommonUtils::GrayBu
 
 void GameOverWindow::BackButtonClicked() {
     if (luckDrawState != LuckDrawState::NotCan || leaving_) return;
+    // While the double-gold offer is up only its own buttons answer; the draws it leads to are owed.
+    if (doubleGoldMenu && doubleGoldMenu->IsShown()) return;
     leaving_ = true;
     if (GameOverManager* over = gameOverManager.get()) over->EndPass();
     else if (EventCenter* hub = EventCenter::instance.get())

@@ -96,7 +96,8 @@ public:
     LuckyDraw draw;
 
     // ---- Buttons and answers ----
-    // Only while no arrow runs: back to the hub through the end-of-level manager.
+    // Only while no arrow runs and no double-gold offer is up: back to the hub through the
+    // end-of-level manager.
     void BackButtonClicked();
     void AdsButtonClicked();
     void ReceveMsg(int key, const engine::BusMessage& message);
@@ -161,6 +162,7 @@ private:
     void After(float seconds, std::function<void()> fn);
     void AnswerAd(AdsType type, bool earned);
     void PayPrize(const BoxRuleDataPtr& row);
+    void SaveGrant();
     void AfterLastDraw();
     void SlideX(engine::SceneObject* obj, float x);
     void TakeBoxRules();
@@ -172,6 +174,8 @@ private:
     int doubleGoldPaid_ = 0;
     bool firstDrawStarted_ = false;
     bool leaving_ = false;
+    // The level's gold as the window opened with it.
+    int levelGold_ = 0;
     int giftsRevealed_ = 0;
     // The kind of the ad this window has asked for and not yet heard back about; 0: none.
     int pendingAd_ = 0;

@@ -4,6 +4,9 @@
 // panel pops in or its ad is pending.
 #include "results_window_support.h"
 
+#include <optional>
+
+#include "engine/ui/ui_query.h"
 #include "platform/bus/game_event_bus.h"
 #include "platform/sdk_manager/base_message.h"
 #include "platform/sdk_manager/sdk_message_kind.h"
@@ -40,6 +43,7 @@ TEST_F(DoubleGoldOfferTest, AWatchedAdPaysTheLevelGoldOnceAndTheDisplayCountsToT
     ASSERT_TRUE(RunUntil([&] { return window->DoubleGoldPaid() > 0; }, 5));
     EXPECT_EQ(window->DoubleGoldPaid(), kLevelGold);
     EXPECT_EQ(Gold(), goldBefore + kLevelGold);
+    EXPECT_FALSE(app().prefs().hasUnflushedWrites()) << "the doubled gold is committed when it is paid";
     EXPECT_FALSE(Menu().IsShown());
 
     // A second answer of the same ad, on the event bus, pays nothing more.
@@ -124,6 +128,33 @@ TEST_F(DoubleGoldOfferTest, TapsDuringThePopAndWhileTheAdIsPendingAreIgnored) {
     EXPECT_FALSE(window->IsFirstDrawStarted());
     ASSERT_TRUE(RunUntil([&] { return window->DoubleGoldPaid() > 0; }, 5));
     EXPECT_EQ(Gold(), goldBefore + kLevelGold);
+}
+
+// The offer is modal: "Back to Menu", which the window shows from the start, is under it and a tap
+// there neither leaves nor skips the draws; the offer's own refusal starts them.
+TEST_F(DoubleGoldOfferTest, WhileTheOfferIsUpATapOnBackToMenuDoesNothing) {
+    Open();
+    WaitForOffer();
+    std::optional<engine::Vec2> back = engine::ui::ScreenPositionOf(window->okBtnObj.get());
+    ASSERT_TRUE(back.has_value());
+    Tap(*back);
+    Step(60);
+    ASSERT_TRUE(ref) << "the tap left the level";
+    EXPECT_NE(app().scenes().ActiveSceneIndex(), bistro::SceneConstant::Scene_Pass);
+    EXPECT_TRUE(Menu().IsShown());
+    EXPECT_FALSE(window->IsFirstDrawStarted());
+    std::optional<engine::Vec2> refuse = engine::ui::ScreenPositionOf(Menu().btn_close.get());
+    ASSERT_TRUE(refuse.has_value());
+    Tap(*refuse);
+    ASSERT_TRUE(RunUntil([&] { return window->IsFirstDrawStarted(); }, 3)) << "the refusal starts the draws";
+    EXPECT_FALSE(Menu().IsShown());
+}
+
+TEST_F(DoubleGoldOfferTest, ADayThatEarnedNoGoldIsOfferedNoDoubling) {
+    Open(2, 0);
+    ASSERT_TRUE(RunUntil([&] { return ref && ref->IsFirstDrawStarted(); }));
+    EXPECT_FALSE(window->IsDoubleGoldOffered());
+    EXPECT_FALSE(Menu().IsShown());
 }
 
 TEST_F(DoubleGoldOfferTest, TheOfferNamesTheAdsLeftTodayAsItOpens) {

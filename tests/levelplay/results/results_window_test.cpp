@@ -89,6 +89,34 @@ TEST_F(ResultsWindowTest, TheGoldShowsAsPlusTheLevelGoldAndEachAimHasALine) {
     }
 }
 
+// A day with some aims reached and some not: only the reached ones show a lit star and a flourish,
+// as the map and the save count them.
+TEST_F(ResultsWindowTest, OnlyTheReachedAimsShowALitStar) {
+    NoOffer();
+    Open();
+    // Only the first start aim reached.
+    for (const auto& row : level->aimTipData->GetAllAimDataList())
+        if (auto* start = dynamic_cast<const bistro::StartAimData*>(row.get())) {
+            tips->playerAimTimes[start->aimType] = start->number;
+            break;
+        }
+    ASSERT_TRUE(RunUntil([&] { return window->IsOpeningDone(); }, 3));
+    StepSeconds(2.5f);
+    int lit = 0, dim = 0;
+    uint8_t k = 1;
+    for (const auto& aim : level->aimTipData->GetAllAimDataList()) {
+        bistro::AimEffect* line = window->allAimEffectDict.at(k).get();
+        ASSERT_NE(line, nullptr);
+        const bool reached = aim->CheckFinishNumber(*tips) > 0;
+        EXPECT_EQ(line->IsStarLit(), reached) << "line " << int(k);
+        EXPECT_EQ(line->BGEffect->activeInHierarchy(), reached) << "line " << int(k) << ": the flourish";
+        (reached ? lit : dim) += 1;
+        ++k;
+    }
+    EXPECT_GE(lit, 1);
+    EXPECT_GE(dim, 1) << "the day needs an aim left unreached";
+}
+
 TEST_F(ResultsWindowTest, TheWindowsHeadingsAreInThePlayersLanguage) {
     NoOffer();
     Open();
@@ -145,6 +173,7 @@ TEST_F(ResultsWindowTest, TheDrawsPayTheirPrizesAndHoldTheBackButtonWhileTheArro
     }
     EXPECT_EQ(Gold(), goldBefore + prizeGold);
     for (const auto& [id, n] : won) EXPECT_EQ(items.GetItemNum(id), itemsBefore[id] + n) << id;
+    EXPECT_FALSE(app().prefs().hasUnflushedWrites()) << "a prize is committed when it is paid";
     EXPECT_EQ(window->targetGold, kLevelGold + prizeGold);
     EXPECT_FLOAT_EQ(LocalX("GameOverMenuBG/OkButton"), GameOverWindow::Ok_Shown_X);
     // The installed backend has no draw-again ad: the button stays out.
