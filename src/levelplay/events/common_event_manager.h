@@ -19,6 +19,9 @@ public:
 class BigEventManager : public CommonEventManager {
 public:
     virtual void InitData(BigEventDataPtr passEventData) = 0;
+    // The level's start, right after the managers were made: the thief plays his opening here;
+    // the other big events have none.
+    virtual void PlayOpening() {}
 };
 
 class SmallEventManager : public CommonEventManager {

@@ -102,11 +102,8 @@ void GameEventManager::CheckBigEventShow(const BigEventData* passEventData, int 
 }
 
 void GameEventManager::CheckBigEvent() {
-    PassLevelDataPtr level = PlayedLevel();
-    if (!level || !level->passEventData) return;
-    if (level->passEventData->eventType != static_cast<uint8_t>(BigEventType::Chef)) return;
-    // The thief's opening plays at once.
-    if (BigEventManager* big = bigEventManager.get()) big->StartEvent();
+    // Only the thief has an opening; it is not one of his listed appearances.
+    if (BigEventManager* big = bigEventManager.get()) big->PlayOpening();
 }
 
 void GameEventManager::EnterFever() {

@@ -46,7 +46,8 @@ public:
     void CheckBigEventShow(const BigEventDataPtr& passEventData, int curWave) {
         CheckBigEventShow(passEventData.get(), curWave);
     }
-    // At level start, right after InitData: the thief's opening when the big event is the thief.
+    // At level start, right after InitData: the big manager's opening (the thief's; the others
+    // have none).
     void CheckBigEvent();
     // Big manager first, then the small one (whichever exist).
     void EnterFever();
