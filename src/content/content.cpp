@@ -29,6 +29,7 @@ void RegisterContent() {
         bistro::RegisterHubNoticeTemplates();
         bistro::RegisterHubReadyMenuTemplates();
         bistro::RegisterHubLevelMenuTemplates();
+        bistro::RegisterHubMiscTemplates();
         return true;
     }();
     (void)templates;

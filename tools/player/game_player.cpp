@@ -21,6 +21,7 @@
 #include "menus/hub/new_function_view.h"
 #include "menus/hub/pass_center.h"
 #include "menus/ready/game_ready_menu_manager.h"
+#include "menus/misc/gold_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
 #include "hub_screens.h"
 #include "screen.h"
@@ -85,6 +86,7 @@ const char* ScreenName(Screen screen) {
         case Screen::Paused: return "paused";
         case Screen::Results: return "results";
         case Screen::Notice: return "notice";
+        case Screen::GoldShop: return "gold shop";
     }
     return "loading";
 }
@@ -105,6 +107,7 @@ Screen GamePlayer::Current() {
             if (!bistro::PassCenter::Live()) return Screen::Loading;
             if (NoticeShown()) return Screen::Notice;
             if (ReadyOpen()) return Screen::ReadyMenu;
+            if (hub::GoldShop() && hub::GoldShop()->IsOpen()) return Screen::GoldShop;
             if (MapView() && MapView()->IsShown()) return Screen::Map;
             return Screen::Hub;
         case SceneConstant::Scene_Operation:
@@ -123,6 +126,7 @@ bool GamePlayer::Settled(Screen screen) {
         case Screen::Map: return MapOpen();
         case Screen::ReadyMenu: return Ready() && !Ready()->IsWindowMoveIng();
         case Screen::Notice: return Notice() && Notice()->isAnimationEnd;
+        case Screen::GoldShop: return hub::GoldShopOpen();
         case Screen::Paused: return Pause() && !Pause()->isMoving;
         case Screen::Results: return ResultsWindow() && ResultsWindow()->IsOpeningDone();
         case Screen::Level:

@@ -22,8 +22,8 @@ class GameOverWindow;
 namespace bistro_player {
 
 // The screens a player passes through.
-enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice };
-// "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading".
+enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop };
+// "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop".
 const char* ScreenName(Screen screen);
 
 class GamePlayer {

@@ -6,6 +6,7 @@
 #include "menus/hub/new_function_controller.h"
 #include "menus/hub/new_function_view.h"
 #include "menus/hub/pass_center.h"
+#include "menus/misc/gold_menu_manager.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
 
@@ -27,6 +28,8 @@ bistro::NewFunctionView* Notice() {
     return c ? dynamic_cast<bistro::NewFunctionView*>(c->view.get()) : nullptr;
 }
 
+bistro::GoldMenuManager* GoldShop() { return Root() ? Root()->goldMenuManager.get() : nullptr; }
+
 bool MapOpen() {
     bistro::LevelMenuView* view = MapView();
     return view && view->IsShown() && !view->isViewMoving;
@@ -40,6 +43,11 @@ bool ReadyOpen() {
 bool NoticeShown() {
     bistro::NewFunctionView* notice = Notice();
     return notice && notice->IsShown();
+}
+
+bool GoldShopOpen() {
+    bistro::GoldMenuManager* shop = GoldShop();
+    return shop && shop->IsShown();
 }
 
 }  // namespace bistro_player::hub

@@ -6,6 +6,7 @@
 namespace bistro {
 class GamePassManager;
 class GameReadyMenuManager;
+class GoldMenuManager;
 class LevelMenuView;
 class NewFunctionView;
 class PassCenter;
@@ -18,11 +19,14 @@ bistro::GamePassManager* Nav();
 bistro::LevelMenuView* MapView();
 bistro::GameReadyMenuManager* Ready();
 bistro::NewFunctionView* Notice();
+bistro::GoldMenuManager* GoldShop();
 
 // The map shown and still (not sliding).
 bool MapOpen();
 // The ready menu's window shown (it may still be sliding in).
 bool ReadyOpen();
 bool NoticeShown();
+// The gold shop slid in and still.
+bool GoldShopOpen();
 
 }  // namespace bistro_player::hub

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/hub_misc_screens.h"
 #include "content/templates/hub_templates.h"
 #include "content/templates/ui_parts.h"
 #include "engine/core/application.h"
@@ -144,6 +145,7 @@ void BuildHubScene() {
     // ---- The level menu, under both bars so that they stay in reach while it is open ----
     SceneObject* levelMenu = Place(Level_Menu_Path, "LevelMenu", root);
     center->levelMenuController = Find<bistro::LevelMenuController>(levelMenu, "LevelMenuController");
+    bistro::PlaceHubPanels(*center, root);
 
     // ---- The two bars and the navigation ----
     SceneObject* topbar = Place(H::Top_Bar_Path, "Topbar", root);
@@ -170,6 +172,7 @@ void BuildHubScene() {
                 if (GamePassManager* n = nav.get()) n->OnClickUnlockLevel();
             });
         }
+    bistro::WireHubPanels(*center, *navigation);
     AddBadge(badges, buttons, GamePassManager::Button_Upgrade, "Upgrade");
     AddBadge(badges, buttons, GamePassManager::Button_Start, "Start");
     AddBadge(badges, buttons, GamePassManager::Button_Furniture, "Furniture");
@@ -177,6 +180,7 @@ void BuildHubScene() {
     // ---- Windows over everything ----
     SceneObject* readyMenu = Place(Ready_Menu_Path, "ReadyMenu", root);
     center->gameReadyMenuManager = Find<bistro::GameReadyMenuManager>(readyMenu, "GameReadyMenuManager");
+    bistro::PlaceHubWindows(*center, root);
     // The tutorial overlay: over every screen its spotlight points into (the bars, the map, the
     // ready menu), so that the spotlight's button takes the tap there; under the notice, which the
     // player confirms away before following the spotlight.

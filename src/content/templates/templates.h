@@ -37,4 +37,6 @@ void RegisterHubReadyMenuTemplates();
 void RegisterHubNoticeTemplates();
 // The hub's level menu: month pages of level cells, tabs, arrows and the star gate.
 void RegisterHubLevelMenuTemplates();
+// The gold shop, the energy refill window, the settings and the rate and identity prompts.
+void RegisterHubMiscTemplates();
 }  // namespace bistro

@@ -1,0 +1,59 @@
+#include "content/scenes/hub_misc_screens.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/resources/resources.h"
+#include "menus/hub/game_pass_manager.h"
+#include "menus/hub/pass_center.h"
+#include "menus/misc/gold_menu_manager.h"
+
+namespace bistro {
+
+namespace {
+
+using engine::SceneObject;
+
+// A template copy under the canvas, or null (logged) when the template is missing.
+SceneObject* Place(const std::string& path, SceneObject* parent) {
+    if (!engine::Resources::HasTemplate(path)) {
+        engine::Log::Debug("Hub scene: no template {}", path);
+        return nullptr;
+    }
+    SceneObject* obj = engine::Resources::Current().Instantiate(path, parent);
+    // Found again by the template's own name, without the "(Clone)".
+    if (obj) obj->SetName(path.substr(path.rfind('/') + 1));
+    return obj;
+}
+
+template <class T>
+HubScreenSlot SlotOf(T* screen, void (T::*show)(), void (T::*hide)()) {
+    HubScreenSlot slot;
+    if (!screen) return slot;
+    engine::Ref<T> ref(screen);
+    slot.show = [ref, show] {
+        if (T* s = ref.get()) (s->*show)();
+    };
+    slot.hide = [ref, hide] {
+        if (T* s = ref.get()) (s->*hide)();
+    };
+    return slot;
+}
+
+}  // namespace
+
+void PlaceHubPanels(PassCenter& center, SceneObject* canvas) {
+    if (SceneObject* gold = Place(GoldMenuManager::Template_Path, canvas))
+        center.goldMenuManager = gold->GetComponent<GoldMenuManager>();
+}
+
+void WireHubPanels(PassCenter& center, GamePassManager& navigation) {
+    if (GoldMenuManager* shop = center.goldMenuManager.get())
+        navigation.menuScreens[GamePassManager::Gold] =
+            SlotOf(shop, &GoldMenuManager::ShowWindow, &GoldMenuManager::HideWindow);
+}
+
+void PlaceHubWindows(PassCenter& /*center*/, SceneObject* /*canvas*/) {}
+
+}  // namespace bistro
