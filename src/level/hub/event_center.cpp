@@ -136,7 +136,9 @@ void EventCenter::Start() {
 
 void EventCenter::RunLevelTutorial() {
     GameTutorialManager* tutorial = gameTutorialManager.get();
-    if (!tutorial) return;
+    // Played without the guided tutorial, no day runs as a tutorial day: the first day's guests
+    // lose patience as on any other day.
+    if (!tutorial || !tutorial->tutorialSwitch) return;
     int progress = -1;
     if (GameManager* core = GameManager::instance.get())
         if (PlayerTutorialData* data = core->GetplayerTutorialData()) progress = data->tutorialProgress;

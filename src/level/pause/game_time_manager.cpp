@@ -1,6 +1,7 @@
 #include "level/pause/game_time_manager.h"
 
 #include "engine/core/log.h"
+#include "framework/popup/pop_up_window.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
@@ -35,7 +36,21 @@ void GameTimeManager::Awake() {
     pauseTimer.tick.Add([this] { OnPauseTimerEnd(); });
 }
 
-void GameTimeManager::Update() { pauseTimer.UpdateFixedDeltaTime(); }
+void GameTimeManager::Update() {
+    pauseTimer.UpdateFixedDeltaTime();
+    HoldWhileMessageBoxShows();
+}
+
+// The message box is modal (the quit question Escape raises, a failure notice): while it shows over
+// the level, the level holds as under the player's pause, and runs on when it is closed.
+void GameTimeManager::HoldWhileMessageBoxShows() {
+    const PopUpWindow* box = PopUpWindow::instance.get();
+    const bool shows = box && box->IsShowing();
+    if (shows == heldForMessageBox_) return;
+    heldForMessageBox_ = shows;
+    if (shows) PauseGame();
+    else ResumeGame();
+}
 
 void GameTimeManager::OnDestroy() {
     // A level torn down while paused must not leave the next scene frozen.
@@ -78,6 +93,7 @@ void GameTimeManager::ReleaseAllPauses() {
     gameplayHolds_ = 0;
     playerPauses_ = 0;
     feverPauses_ = 0;
+    heldForMessageBox_ = false;
     ApplyTimeScale();
 }
 

@@ -73,6 +73,7 @@ protected:
 private:
     void ApplyTimeScale();
     void OnPauseTimerEnd();
+    void HoldWhileMessageBoxShows();
 
     bool untimedHold_ = false;
     bool timedHold_ = false;
@@ -80,6 +81,8 @@ private:
     int playerPauses_ = 0;
     // The player's pauses taken during the fever stage only paused the fever.
     int feverPauses_ = 0;
+    // The player's pause taken while the message box shows over the level.
+    bool heldForMessageBox_ = false;
 };
 
 }  // namespace bistro
