@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -245,6 +246,8 @@ int RunDemo(const DemoOptions& options) {
         app.scenes().LoadScene(0);
 
         bistro_player::GamePlayer player(app);
+        // One day is paused half way, for a picture of the pause window, and continued.
+        player.pauseHalfWayOnDay = std::min(options.days, 3);
         PictureTaker taker(app, pictures);
         player.onScreen = [&](bistro_player::Screen screen, const std::string& label) {
             taker.Note(bistro_player::ScreenName(screen), label);

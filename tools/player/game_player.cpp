@@ -308,6 +308,12 @@ bool GamePlayer::PlayLevel(float seconds) {
         }
         if (finger.frames() >= end) return Fail("the level " + day + " did not end within " + std::to_string(static_cast<int>(seconds)) + " s");
         if (guide.Follow()) continue;
+        if (pauseHalfWayOnDay > 0 && day == DayName(1, pauseHalfWayOnDay) && halfWayNoted_ == day + "@" + std::to_string(levelEntries_) &&
+            pausedOn_ != halfWayNoted_ && !GuideFollower::Restricts()) {
+            pausedOn_ = halfWayNoted_;
+            if (!OpenPause() || !ContinueFromPause()) return false;
+            continue;
+        }
         const bool acted = GuideFollower::Restricts() ? guide.FollowFinger(level) : level.Act();
         if (!acted) finger.Step();
     }
@@ -377,6 +383,16 @@ bool GamePlayer::OpenPause() {
         return Fail("the top bar's pause button could not be reached by a tap");
     if (!StepUntil([] { return Pause() && Pause()->isShown && !Pause()->isMoving; }, 5))
         return Fail("the pause button did not open the pause window");
+    return true;
+}
+
+bool GamePlayer::ContinueFromPause() {
+    bistro::PauseWindow* pause = Pause();
+    engine::SceneObject* button = pause ? pause->sceneObject()->Find("Continue/ContinueButton") : nullptr;
+    if (!CanTap(finger.app(), button)) return Fail("the pause window's continue button cannot be reached by a tap");
+    finger.Tap(*ScreenOf(button));
+    if (!StepUntil([] { return Pause() && !Pause()->isShown && !Pause()->isMoving; }, 5))
+        return Fail("the pause window's continue button did not close it");
     return true;
 }
 

@@ -69,6 +69,11 @@ public:
     bool ReplayFromResults();
     // In a running level: the top bar's pause button, the pause window slid in.
     bool OpenPause();
+    // In the pause window: its Continue button, the window slid out and the level running again.
+    bool ContinueFromPause();
+    // Day of month 1 whose level is paused half way and continued (0: none), for a look at the
+    // pause window.
+    int pauseHalfWayOnDay = 0;
     // In a running level: the pause button, then the pause window's back button, to the hub.
     bool LeaveThroughPause();
     // In a running level: the pause button, then the pause window's "Again": the same day anew.
@@ -100,6 +105,7 @@ private:
     Screen lastScreen_ = Screen::Loading;
     std::string lastLabel_;
     std::string halfWayNoted_;
+    std::string pausedOn_;
     // The results window whose offer was declined, and since when (real seconds) the offer shows.
     engine::Ref<bistro::GameOverWindow> declinedFor_;
     engine::Ref<bistro::GameOverWindow> offerFor_;

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "framework/base/template_path_constant.h"
 #include "level/hub/game_scene_constant.h"
+#include "engine/ui/canvas.h"
 #include "level/hub/layer_constant.h"
 #include "level/hub/layer_utils.h"
 #include "level/hub/object_layer_manager.h"
@@ -227,6 +228,11 @@ SceneObject* Switch(const std::string& name, SceneObject* parent, float x, const
 
 SceneObject* BuildPauseWindow(SceneObject* parent) {
     SceneObject* root = P::Stretched("PauseWindow", parent);
+    // Sorted over everything of the level, the customers' order bubbles and bars included.
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = LayerConstant::Top_Layer;
+    canvas->sortingOrder = LayerConstant::Window_Order;
     root->AddComponent<PauseWindow>();
     // The dark background takes every tap; a tap on it continues the game.
     SceneObject* black = P::Stretched("BlackBG", root);
@@ -235,7 +241,9 @@ SceneObject* BuildPauseWindow(SceneObject* parent) {
 
     SceneObject* panel = P::Rect("Continue", root, {860, 1160}, {0, 1500});
     P::Picture(panel, Pause_Pack, "Panel", true);
-    SceneObject* word = P::Rect("ImageText", panel, {420, 90}, {0, -520});
+    // Continue is a button of its own at the panel's foot, its word on it.
+    P::Button("ContinueButton", panel, {460, 130}, {0, -470}, Pause_Pack, "ContinueTip");
+    SceneObject* word = P::Rect("ImageText", panel, {380, 100}, {0, -470});
     P::Picture(word, "UI/FontPack/1", "PauseMenu_ButtonWord_1");
 
     SceneObject* top = P::Rect("Top", panel, {760, 160}, {0, -330});
@@ -245,11 +253,13 @@ SceneObject* BuildPauseWindow(SceneObject* parent) {
     SceneObject* aims = P::Rect("AimContent", panel, {800, 800}, {0, 160});
     SceneObject* title = P::Rect("Title", aims, {640, 150}, {0, 330});
     P::Picture(title, Pause_Pack, "Ribbon");
-    SceneObject* content = P::Rect("Content", title, {400, 100}, {-30, 0});
-    P::Picture(P::Rect("Month", content, {56, 80}, {-85, 0}), Pause_Pack, "PauseMenu_Num_1");
-    P::Label(P::Rect("Dash", content, {40, 80}, {-20, 0}), 56, {1, 0.96f, 0.86f, 1})->text = "-";
-    P::Picture(P::Rect("Level_1", content, {56, 80}, {30, 0}), Pause_Pack, "PauseMenu_Num_1");
-    P::Picture(P::Rect("Level_2", content, {56, 80}, {90, 0}), Pause_Pack, "PauseMenu_Num_1");
+    // "M - D" in digits as tall as the ribbon allows (a digit's picture is a tall cell with its
+    // numeral in the middle).
+    SceneObject* content = P::Rect("Content", title, {400, 130}, {-30, 0});
+    P::Picture(P::Rect("Month", content, {84, 300}, {-85, 0}), Pause_Pack, "PauseMenu_Num_1");
+    P::Label(P::Rect("Dash", content, {60, 120}, {-20, 0}), 84, {1, 0.96f, 0.86f, 1})->text = "-";
+    P::Picture(P::Rect("Level_1", content, {84, 300}, {40, 0}), Pause_Pack, "PauseMenu_Num_1");
+    P::Picture(P::Rect("Level_2", content, {84, 300}, {110, 0}), Pause_Pack, "PauseMenu_Num_1");
     AimRow("AimTip_1", aims, 170);
     AimRow("AimTip_2", aims, 0);
     AimRow("AimTip_3", aims, -170);

@@ -69,9 +69,10 @@ SceneObject* BuildPopUpWindow(SceneObject* parent) {
     canvasObj->AddComponent<engine::RectTransform>();
     auto* canvas = canvasObj->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    // Above every screen, the busy overlay included: the box is modal.
+    // Above every screen, the busy overlay and a level's windows (pause, results, prizes, up to
+    // 32100 on this layer) included: the box is modal.
     canvas->sortingLayerName = "Top";
-    canvas->sortingOrder = 1000;
+    canvas->sortingOrder = 32500;
     auto* scaler = canvasObj->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};

@@ -83,6 +83,7 @@ void PauseWindow::InitData(GameTimeManager* manager) {
     againObj = root->Find("Again");
 
     OnClick(root, "BlackBG", [this] { OnClickResume(); });
+    OnClick(root, "Continue/ContinueButton", [this] { OnClickResume(); });
     OnClick(root, "Back/Button", [this] {
         if (GameTimeManager* time = gameTimeManager.get()) time->OnClickBack();
     });

@@ -1,6 +1,7 @@
 // The window of the player's pause: its three parts slide in over the level on real time, it shows
 // the level's month and day and its aims with their stars, switches music and sound effects, and
-// offers continue (a tap on the dark background), back to the hub and play again.
+// offers continue (its Continue button, or a tap on the dark background), back to the hub and play
+// again. It sorts above everything of the level.
 #pragma once
 
 #include <memory>

@@ -3,12 +3,18 @@
 // background, and leaves for the hub or plays the same level again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "engine/core/draw_list.h"
+#include "engine/ui/renderer.h"
+#include "level/customer/customer_constant.h"
+#include "level/customer/customer_id.h"
+#include "level/customer/game_dining_flow_manager.h"
 #include "level/hub/event_center.h"
 #include "level/kitchen/game_chef_manager.h"
 #include "level/topbar/topbar_controller.h"
@@ -73,6 +79,53 @@ TEST_F(PauseWindowTest, SlidesInOnceOverThePausedGameAndOutOnATapOnTheBackground
     Step(15);
     EXPECT_FALSE(Window()->sceneObject()->activeSelf());
     EXPECT_NEAR(Window()->continueObj->transform().localPosition().y, 1500, 0.01);
+}
+
+// Continue is a button of its own: a tap on it, where the player reads "Continue", resumes.
+TEST_F(PauseWindowTest, ATapOnContinueResumesTheGame) {
+    Enter(bistro::LevelType::Basic, 1, 3);
+    time->ShowPauseWindow();
+    Step(15);
+    ASSERT_TRUE(Paused());
+    TapObject(Window()->sceneObject()->Find("Continue/ImageText"));
+    EXPECT_FALSE(Paused());
+    Step(15);
+    EXPECT_FALSE(Window()->sceneObject()->activeSelf());
+}
+
+// With guests seated and ordering, every part of them (bodies, order bubbles, patience bars) is
+// drawn under the pause window's panel and buttons.
+TEST_F(PauseWindowTest, ThePanelIsDrawnOverEverythingOfTheLevel) {
+    Enter(bistro::LevelType::Basic, 1, 3);
+    EventCenter* hub = EventCenter::instance.get();
+    auto ordering = [&] {
+        for (const auto& ref : hub->gameDiningFlowManager->customerInSceneList)
+            if (ref && ref->GetMyState() >= bistro::CustomerConstant::State_Wait_Food) return true;
+        return false;
+    };
+    for (int i = 0; i < 60 * 60 && !ordering(); ++i) Step();
+    ASSERT_TRUE(ordering()) << "no guest came to order";
+    time->ShowPauseWindow();
+    Step(15);
+    engine::DrawList frame;
+    frame.screenSize = app().backend().ScreenSize();
+    app().renderer().Collect(frame);
+    std::map<int, int> drawn;  // instance id -> its last place in the drawing order
+    int place = 0;
+    for (const engine::DrawCommand& command : frame.commands) drawn[command.sourceId] = place++;
+    ASSERT_TRUE(drawn.count(Window()->continueObj->GetInstanceID())) << "the panel is not drawn";
+    const int panel = drawn.at(Window()->continueObj->GetInstanceID());
+    int customerParts = 0;
+    std::function<void(const SceneObject*)> under = [&](const SceneObject* obj) {
+        if (auto it = drawn.find(obj->GetInstanceID()); it != drawn.end() && obj->activeInHierarchy()) {
+            ++customerParts;
+            EXPECT_LT(it->second, panel) << obj->name() << " is drawn over the pause window";
+        }
+        for (int i = 0; i < obj->childCount(); ++i) under(obj->GetChild(i));
+    };
+    for (const auto& ref : hub->gameDiningFlowManager->customerInSceneList)
+        if (ref) under(ref->sceneObject());
+    EXPECT_GT(customerParts, 0);
 }
 
 TEST_F(PauseWindowTest, ShowsTheMonthAndTheDaysDigits) {
