@@ -67,9 +67,9 @@ WORDS = [
     ("SpecialItem_Word_2", BUTTON, "Use", "使用", "使用"),
     ("SpecialItem_Word_3", BUTTON, "Stop Using", "取消使用", "取消使用"),
     # daily sign-in
-    ("SignMenu_Title", TITLE, "Daily Sign-In", "每日签到", "每日簽到"),
-    ("SignMenu_Word", LABEL, "Sign in every day for a reward!", "每天签到都有奖励！", "每天簽到都有獎勵！"),
-    ("SignMenu_Button", BUTTON, "Sign In", "签到", "簽到"),
+    ("SignMenu_Title", TITLE, "Identity Check", "实名认证", "實名認證"),
+    ("SignMenu_Word", LABEL, "Verify your real name to play on.", "请完成实名认证后继续游戏", "請完成實名認證後繼續遊戲"),
+    ("SignMenu_Button", BUTTON, "Verify", "去认证", "去認證"),
     # upgrade window
     ("UpgradeMenu_Word_1", BUTTON, "Chefs", "厨师", "廚師"),
     ("UpgradeMenu_Word_2", BUTTON, "Menu", "菜谱", "菜譜"),

@@ -22,6 +22,7 @@
 #include "menus/hub/pass_center.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/misc/gold_menu_manager.h"
+#include "menus/misc/setting_menu_view.h"
 #include "menus/ready/ready_menu_window.h"
 #include "hub_screens.h"
 #include "screen.h"
@@ -87,6 +88,7 @@ const char* ScreenName(Screen screen) {
         case Screen::Results: return "results";
         case Screen::Notice: return "notice";
         case Screen::GoldShop: return "gold shop";
+        case Screen::Settings: return "settings";
     }
     return "loading";
 }
@@ -108,6 +110,7 @@ Screen GamePlayer::Current() {
             if (NoticeShown()) return Screen::Notice;
             if (ReadyOpen()) return Screen::ReadyMenu;
             if (hub::GoldShop() && hub::GoldShop()->IsOpen()) return Screen::GoldShop;
+            if (hub::Settings() && hub::Settings()->IsOpen()) return Screen::Settings;
             if (MapView() && MapView()->IsShown()) return Screen::Map;
             return Screen::Hub;
         case SceneConstant::Scene_Operation:
@@ -127,6 +130,7 @@ bool GamePlayer::Settled(Screen screen) {
         case Screen::ReadyMenu: return Ready() && !Ready()->IsWindowMoveIng();
         case Screen::Notice: return Notice() && Notice()->isAnimationEnd;
         case Screen::GoldShop: return hub::GoldShopOpen();
+        case Screen::Settings: return hub::SettingsOpen();
         case Screen::Paused: return Pause() && !Pause()->isMoving;
         case Screen::Results: return ResultsWindow() && ResultsWindow()->IsOpeningDone();
         case Screen::Level:

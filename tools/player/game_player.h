@@ -22,8 +22,8 @@ class GameOverWindow;
 namespace bistro_player {
 
 // The screens a player passes through.
-enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop };
-// "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop".
+enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings };
+// "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop", "settings".
 const char* ScreenName(Screen screen);
 
 class GamePlayer {

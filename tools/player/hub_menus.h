@@ -21,10 +21,26 @@ public:
     // Taps the buy button of cell 1..3 and waits for the store's answer.
     bool BuyGoldPack(int cell);
 
+    // ---- Settings ----
+    bool OpenSettings();
+    bool CloseSettings();
+    // Taps the music or the sound switch once (the board opened first when it is not).
+    bool ToggleMusic();
+    bool ToggleSound();
+    // The language list opened, the language's button tapped and the box that follows confirmed,
+    // which closes the game (a test then starts it again). False when the language cannot be
+    // chosen.
+    bool ChooseLanguage(int languageNumber);
+    // The credits opened, looked at, and closed.
+    bool ViewCredits();
+    // Taps the message box's confirm button once it shows.
+    bool ConfirmBox();
+
 private:
     engine::Application& app() { return player_.finger.app(); }
     // Waits until a tap reaches the named object under root, then taps it.
     bool TapWhenReachable(engine::SceneObject* (*root)(), const std::string& name, float seconds = 5);
+    bool TapSwitch(const std::string& name);
     bool Fail(const std::string& what);
 
     GamePlayer& player_;

@@ -7,6 +7,8 @@
 #include "menus/hub/new_function_view.h"
 #include "menus/hub/pass_center.h"
 #include "menus/misc/gold_menu_manager.h"
+#include "menus/misc/setting_menu_controller.h"
+#include "menus/misc/setting_menu_view.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
 
@@ -30,6 +32,11 @@ bistro::NewFunctionView* Notice() {
 
 bistro::GoldMenuManager* GoldShop() { return Root() ? Root()->goldMenuManager.get() : nullptr; }
 
+bistro::SettingMenuView* Settings() {
+    bistro::SettingMenuController* c = Root() ? Root()->settingMenuController.get() : nullptr;
+    return c ? c->GetView() : nullptr;
+}
+
 bool MapOpen() {
     bistro::LevelMenuView* view = MapView();
     return view && view->IsShown() && !view->isViewMoving;
@@ -48,6 +55,11 @@ bool NoticeShown() {
 bool GoldShopOpen() {
     bistro::GoldMenuManager* shop = GoldShop();
     return shop && shop->IsShown();
+}
+
+bool SettingsOpen() {
+    bistro::SettingMenuView* view = Settings();
+    return view && view->IsOpen() && view->IsMenuIn();
 }
 
 }  // namespace bistro_player::hub

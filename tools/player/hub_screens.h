@@ -7,6 +7,7 @@ namespace bistro {
 class GamePassManager;
 class GameReadyMenuManager;
 class GoldMenuManager;
+class SettingMenuView;
 class LevelMenuView;
 class NewFunctionView;
 class PassCenter;
@@ -20,6 +21,7 @@ bistro::LevelMenuView* MapView();
 bistro::GameReadyMenuManager* Ready();
 bistro::NewFunctionView* Notice();
 bistro::GoldMenuManager* GoldShop();
+bistro::SettingMenuView* Settings();
 
 // The map shown and still (not sliding).
 bool MapOpen();
@@ -28,5 +30,7 @@ bool ReadyOpen();
 bool NoticeShown();
 // The gold shop slid in and still.
 bool GoldShopOpen();
+// The settings board slid in (and not on its way out).
+bool SettingsOpen();
 
 }  // namespace bistro_player::hub

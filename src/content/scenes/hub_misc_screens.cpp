@@ -8,12 +8,15 @@
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
 #include "menus/misc/gold_menu_manager.h"
+#include "menus/misc/setting_menu_controller.h"
 
 namespace bistro {
 
 namespace {
 
 using engine::SceneObject;
+
+constexpr const char* Audio_Manager_Path = "prefabs/Audio/GameAudioManager";
 
 // A template copy under the canvas, or null (logged) when the template is missing.
 SceneObject* Place(const std::string& path, SceneObject* parent) {
@@ -25,6 +28,20 @@ SceneObject* Place(const std::string& path, SceneObject* parent) {
     // Found again by the template's own name, without the "(Clone)".
     if (obj) obj->SetName(path.substr(path.rfind('/') + 1));
     return obj;
+}
+
+// A window's controller opened without input data and closed.
+HubScreenSlot SlotOf(MVCController* controller) {
+    HubScreenSlot slot;
+    if (!controller) return slot;
+    engine::Ref<MVCController> ref(controller);
+    slot.show = [ref] {
+        if (MVCController* c = ref.get()) c->ShowView(nullptr);
+    };
+    slot.hide = [ref] {
+        if (MVCController* c = ref.get()) c->HideView();
+    };
+    return slot;
 }
 
 template <class T>
@@ -44,14 +61,19 @@ HubScreenSlot SlotOf(T* screen, void (T::*show)(), void (T::*hide)()) {
 }  // namespace
 
 void PlaceHubPanels(PassCenter& center, SceneObject* canvas) {
+    // The hub's sound effects (the buttons' clicks), heard while the sound switch is on.
+    Place(Audio_Manager_Path, nullptr);
     if (SceneObject* gold = Place(GoldMenuManager::Template_Path, canvas))
         center.goldMenuManager = gold->GetComponent<GoldMenuManager>();
+    if (SceneObject* settings = Place(SettingMenuController::Template_Path, canvas))
+        center.settingMenuController = settings->GetComponent<SettingMenuController>();
 }
 
 void WireHubPanels(PassCenter& center, GamePassManager& navigation) {
     if (GoldMenuManager* shop = center.goldMenuManager.get())
         navigation.menuScreens[GamePassManager::Gold] =
             SlotOf(shop, &GoldMenuManager::ShowWindow, &GoldMenuManager::HideWindow);
+    navigation.menuScreens[GamePassManager::Setting] = SlotOf(center.settingMenuController.get());
 }
 
 void PlaceHubWindows(PassCenter& /*center*/, SceneObject* /*canvas*/) {}

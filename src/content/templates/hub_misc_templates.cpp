@@ -3,6 +3,7 @@
 // rate and identity-verification prompts.
 #include <fmt/format.h>
 
+#include <iterator>
 #include <string>
 
 #include "content/templates/templates.h"
@@ -12,8 +13,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/text/arabic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/scroll_rect.h"
+#include "menus/hub/game_pass_manager.h"
+#include "menus/hub/pass_center.h"
 #include "menus/misc/gold_menu_manager.h"
+#include "menus/misc/setting_menu_controller.h"
+#include "menus/misc/setting_menu_model.h"
+#include "menus/misc/setting_menu_view.h"
 
 namespace bistro {
 
@@ -76,10 +85,228 @@ SceneObject* BuildGoldMenu(SceneObject* parent) {
     return root;
 }
 
+
+// ---- Settings ----
+
+struct LanguageName {
+    int number;
+    const char* name;  // in the language itself where the game's fonts carry its script
+};
+
+constexpr LanguageName Language_Names[] = {
+    {1, "English"},         {2, "简体中文"},             {3, "繁體中文"},          {4, "日本語"},
+    {5, "한국어"},           {6, "Deutsch"},              {7, "Bahasa Indonesia"}, {8, "Bahasa Melayu"},
+    {9, "Tiếng Việt"},      {10, "Thai"},                {11, "Filipino"},        {12, "Burmese"},
+    {13, "ລາວ"},            {14, "Hindi"},               {15, "Bengali"},         {16, "اردو"},
+    {17, "Tamil"},          {18, "Punjabi"},             {19, "Español"},         {20, "Français"},
+    {21, "Italiano"},       {22, "Nederlands"},          {23, "Svenska"},         {24, "Norsk"},
+    {25, "Dansk"},          {26, "Suomi"},               {27, "Русский"},         {28, "Polski"},
+    {29, "Українська"},     {30, "Čeština"},             {31, "Magyar"},          {32, "العربية"},
+    {33, "Türkçe"},         {34, "فارسی"},               {35, "Español (MX)"},    {36, "Português (BR)"},
+    {37, "English (CA)"},   {38, "Español (US)"},        {39, "Français (CA)"},
+};
+
+constexpr int Language_Columns = 3;
+constexpr Vec2 Language_Cell{240, 90};
+constexpr float Language_Gap = 20;
+
+// A word picture of the font pack, set by the view at its own size.
+SceneObject* Word(const std::string& name, SceneObject* parent, Vec2 at) {
+    SceneObject* word = P::Rect(name, parent, {200, 120}, at);
+    word->AddComponent<engine::Image>()->raycastTarget = false;
+    return word;
+}
+
+template <class Fn>
+void OnTap(SceneObject* button, engine::Ref<SettingMenuView> view, Fn fn) {
+    button->GetComponent<engine::Button>()->onClick.AddListener([view, fn] {
+        if (SettingMenuView* v = view.get()) fn(*v);
+    });
+}
+
+// A switch of the board: its face, its icon and the two words (the switch's name in Chinese, and
+// on or off).
+SceneObject* SwitchButton(const std::string& name, SceneObject* parent, const std::string& icon) {
+    SceneObject* button = Button(name, parent, {330, 150}, {0, 0}, "BigButton");
+    Art("Icon", button, {70, 70}, {-115, 0}, icon);
+    Word("TextImg_1", button, {-25, 3});
+    Word("TextImg_2", button, {40, 3});
+    return button;
+}
+
+// A board button with an icon and its word picture.
+SceneObject* WordButton(const std::string& name, const std::string& wordName, SceneObject* parent,
+                        const std::string& icon, Vec2 size = {330, 150}) {
+    SceneObject* button = Button(name, parent, size, {0, 0}, "BigButton");
+    Art("Icon", button, {70, 70}, {-size.x * 0.5f + 55, 0}, icon);
+    Word(wordName, button, {35, 3});
+    return button;
+}
+
+SceneObject* InfoBlock(const std::string& name, SceneObject* parent, const std::string& textId) {
+    SceneObject* block = Art(name, parent, {700, 210}, {0, 470}, "InfoPanel");
+    P::KeyLabel(P::Rect("Text", block, {640, 180}), textId, 28, P::kBrown, false);
+    return block;
+}
+
+SceneObject* BuildLanguageView(SceneObject* content, engine::Ref<SettingMenuView> view) {
+    SceneObject* overlay = P::Stretched("LanguageView", content);
+    P::Picture(overlay, Pack, "Backdrop", true);
+    SceneObject* bg = Art("BG", overlay, {860, 1240}, {0, -20}, "Panel");
+    Art("TitleBand", bg, {640, 130}, {0, 560}, "Ribbon");
+    Word("Image_Text", bg, {0, 560});
+    SceneObject* close = Button("CloseBtn", bg, {100, 100}, {390, 570}, "CloseButton");
+    OnTap(close, view, [](SettingMenuView& v) { v.OnLanguageBtnClicked(false); });
+
+    SceneObject* list = Art("BtnView", overlay, {800, 1020}, {0, -60}, "ListBack");
+    list->GetComponent<engine::Image>()->raycastTarget = true;
+    list->AddComponent<engine::RectMask2D>();
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* viewport = P::Stretched("Viewport", list);
+    const int rows = (static_cast<int>(std::size(Language_Names)) + Language_Columns - 1) / Language_Columns;
+    const float height = rows * (Language_Cell.y + Language_Gap) + Language_Gap;
+    SceneObject* listContent = P::Rect("Content", viewport, {800, height}, {0, 510});
+    auto* rect = listContent->GetComponent<engine::RectTransform>();
+    rect->pivot = {0.5f, 1};
+    rect->SetAnchoredPosition({0, 510});
+    scroll->content = rect;
+    scroll->viewport = viewport->GetComponent<engine::RectTransform>();
+    // The cells are laid out here, three to a row from the top.
+    SceneObject* grid = P::Stretched("GridLayout", listContent);
+    int index = 0;
+    for (const LanguageName& language : Language_Names) {
+        const int row = index / Language_Columns;
+        const int column = index % Language_Columns;
+        ++index;
+        const Vec2 at{(column - 1) * (Language_Cell.x + Language_Gap),
+                      height * 0.5f - Language_Gap - Language_Cell.y * 0.5f - row * (Language_Cell.y + Language_Gap)};
+        SceneObject* cell = Art(fmt::format("{}{}", SettingMenuView::Language_Button_Prefix, language.number), grid,
+                                Language_Cell, at, "LangCell");
+        Art("Image_2", cell, Language_Cell, {0, 0}, "LangMark")->SetActive(false);
+        engine::Text* label = P::CenteredLabel(P::Rect("Text", cell, {Language_Cell.x - 16, Language_Cell.y}), 28,
+                                               SettingMenuView::Plain_Color);
+        // Drawn left to right: a right-to-left name is put in display order here.
+        label->text = engine::ShapeArabic(language.name);
+        SceneObject* hit = P::Stretched("Button", cell);
+        P::Flat(hit, {0, 0, 0, 0}, true);
+        hit->AddComponent<engine::Button>();
+    }
+    overlay->SetActive(false);
+    return overlay;
+}
+
+SceneObject* BuildThankView(SceneObject* content, engine::Ref<SettingMenuView> view) {
+    SceneObject* overlay = P::Stretched("ThankView", content);
+    P::Picture(overlay, Pack, "Backdrop", true);
+    SceneObject* panel = Art("Content", overlay, {860, 1240}, {0, -20}, "Panel");
+    SceneObject* title = Art("TitleBG", panel, {640, 130}, {0, 560}, "Ribbon");
+    Word("Image_Text", title, {0, 0});
+    SceneObject* close = Button("CloseBtn", panel, {100, 100}, {390, 570}, "CloseButton");
+    OnTap(close, view, [](SettingMenuView& v) { v.OnThankBtnClicked(false); });
+    SceneObject* scrollView = P::Rect("ScrollView", panel, {760, 750}, {0, -20});
+    scrollView->AddComponent<engine::RectMask2D>();
+    P::Flat(scrollView, {0, 0, 0, 0}, true);
+    auto* scroll = scrollView->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* viewport = P::Stretched("Viewport", scrollView);
+    SceneObject* list = P::Rect("Content", viewport, {720, 1500}, {0, 375});
+    auto* rect = list->GetComponent<engine::RectTransform>();
+    rect->pivot = {0.5f, 1};
+    rect->SetAnchoredPosition({0, 375});
+    scroll->content = rect;
+    scroll->viewport = viewport->GetComponent<engine::RectTransform>();
+    engine::Text* credits = P::KeyLabel(P::Rect("Text", list, {720, 1500}, {0, -750}), "SettingMenu_Credits", 34, P::kBrown, false);
+    credits->alignment = engine::TextAlign::UpperCenter;
+    overlay->SetActive(false);
+    return overlay;
+}
+
+SceneObject* BuildSettingMenu(SceneObject* parent) {
+    SceneObject* root = P::Stretched("SettingMenu", parent);
+    SceneObject* content = P::Stretched("Content", root);
+    content->transform().SetLocalPosition({0, SettingMenuView::Hidden_Y, 0});
+    auto* view = root->AddComponent<SettingMenuView>();
+    engine::Ref<SettingMenuView> ref(view);
+    // Placed by the view when it starts (its layout), built here in drawing order.
+    SceneObject* background = P::Rect("Background", content, {800, 1300});
+    SceneObject* bg = Art("BG", background, {800, 1300}, {0, 80}, "SettingBoard");
+    bg->GetComponent<engine::Image>()->raycastTarget = true;
+    Art("TitleRibbon", background, {600, 130}, {55, 665}, "Ribbon");
+    SceneObject* title = Word("TitleText", background, {55, 665});
+    SceneObject* close = Button("CloseBtn", background, {100, 100}, {370, 690}, "CloseButton");
+    close->GetComponent<engine::Button>()->onClick.AddListener([] {
+        PassCenter* hub = PassCenter::Live();
+        if (GamePassManager* nav = hub ? hub->gamePassManager.get() : nullptr; nav && nav->isSettingMenuShowed)
+            nav->OnClickSettingBtn(true);
+    });
+    SceneObject* english = InfoBlock("English", background, "SettingMenu_Info_English");
+    SceneObject* chinese = InfoBlock("Chinese", background, "SettingMenu_Info_Chinese");
+    SceneObject* traditional = InfoBlock("TraditionalChinese", background, "SettingMenu_Info_Chinese");
+    Art("MultiLanguage", background, {760, 200}, {0, 225}, "Band");
+    Art("Didovaz", background, {160, 210}, {-220, 200}, "Mascot");
+    SceneObject* bubble = Art("Bubble", background, {190, 110}, {-85, 235}, "Bubble");
+    SceneObject* bubbleWord = Word("BubbleTxtImg", bubble, {0, 0});
+    bubbleWord->transform().SetLocalScale({0.5f, 0.5f, 1});
+    SceneObject* thank = WordButton("ThankBtn", "ThankTxtImg", background, "ThankIcon", {190, 120});
+    thank->Find("Icon")->transform().SetLocalScale({0.8f, 0.8f, 1});
+    thank->Find("ThankTxtImg")->transform().SetLocalScale({0.65f, 0.65f, 1});
+    thank->Find("ThankTxtImg")->transform().SetLocalPosition({25, 3, 0});
+    OnTap(thank, ref, [](SettingMenuView& v) { v.OnThankBtnClicked(true); });
+    engine::Text* version = P::Label(P::Rect("VersionText", background, {300, 50}), 30, P::kBrown, false);
+    version->text = "V";
+    SceneObject* upload = WordButton("UploadBtn", "UploadTxtImg", background, "ThankIcon");
+    OnTap(upload, ref, [](SettingMenuView& v) { v.OnUploadBtnClicked(); });
+    SceneObject* download = WordButton("DownloadBtn", "DownloadTxtImg", background, "ThankIcon");
+    OnTap(download, ref, [](SettingMenuView& v) { v.OnDownloadBtnClicked(); });
+    SceneObject* language = WordButton("LanguageBtn", "LanguageTxtImg", background, "LanguageIcon");
+    OnTap(language, ref, [](SettingMenuView& v) { v.OnLanguageBtnClicked(true); });
+    SceneObject* fit = WordButton("FitScreenBtn", "FixScreenTxtImg", background, "FitIcon");
+    fit->Find("FixScreenTxtImg")->transform().SetLocalScale({0.8f, 0.8f, 1});
+    Art("Tick", fit, {56, 56}, {140, 50}, "Tick")->SetActive(false);
+    OnTap(fit, ref, [](SettingMenuView& v) { v.OnFixScreenClicked(); });
+    SceneObject* music = SwitchButton("MusicBtn", background, "MusicIcon");
+    OnTap(music, ref, [](SettingMenuView& v) { v.OnMusicBtnClicked(); });
+    SceneObject* sfx = SwitchButton("SFXBtn", background, "SoundIcon");
+    OnTap(sfx, ref, [](SettingMenuView& v) { v.OnSFXBtnClicked(); });
+    SceneObject* logout = Button("LoginOutBtn", background, {330, 120}, {0, -420}, "RedButton");
+    P::CenteredLabel(P::Stretched("Text", logout), 44, P::kCream);
+    OnTap(logout, ref, [](SettingMenuView& v) { v.OnLoginOutClicked(); });
+    logout->SetActive(false);
+    engine::Text* device = P::Label(P::Rect("DeviceInfo", background, {740, 60}), 24, P::kBrown, false);
+    device->color.a = 0.7f;
+
+    SceneObject* languageView = BuildLanguageView(content, ref);
+    SceneObject* thankView = BuildThankView(content, ref);
+
+    view->uiList = {content,
+                    title,
+                    background->Find("VersionText"),
+                    chinese,
+                    traditional,
+                    english,
+                    music,
+                    sfx,
+                    bubbleWord,
+                    upload->Find("UploadTxtImg"),
+                    download->Find("DownloadTxtImg"),
+                    language->Find("LanguageTxtImg"),
+                    thank->Find("ThankTxtImg"),
+                    fit->Find("FixScreenTxtImg"),
+                    languageView,
+                    thankView};
+    auto* model = root->AddComponent<SettingMenuModel>();
+    auto* controller = root->AddComponent<SettingMenuController>();
+    controller->view = view;
+    controller->model = model;
+    return root;
+}
+
 }  // namespace
 
 void RegisterHubMiscTemplates() {
     engine::Resources::RegisterTemplate(GoldMenuManager::Template_Path, BuildGoldMenu);
+    engine::Resources::RegisterTemplate(SettingMenuController::Template_Path, BuildSettingMenu);
 }
 
 }  // namespace bistro

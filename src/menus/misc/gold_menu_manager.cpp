@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/store/pref_store.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_constant.h"
 #include "framework/audio/game_audio_manager.h"
@@ -16,6 +15,7 @@
 #include "framework/utils/common_utils.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
+#include "menus/misc/hub_panel.h"
 #include "platform/billing/android_sdk_mgr.h"
 #include "platform/sdk/sdk_utils.h"
 #include "platform/sdk_manager/base_message.h"
@@ -46,13 +46,6 @@ void SetText(SceneObject* root, const std::string& path, const std::string& text
 GamePassManager* Navigation() {
     PassCenter* hub = PassCenter::Live();
     return hub ? hub->gamePassManager.get() : nullptr;
-}
-
-void UnlockHub() {
-    if (GamePassManager* nav = Navigation()) {
-        nav->EnabledAllButton();
-        nav->EnabledOrDisabledTopbar(true);
-    }
 }
 
 }  // namespace
@@ -153,21 +146,21 @@ void GoldMenuManager::Slide(bool in) {
     SceneObject* panel = content.get();
     if (!panel) return;
     // A slide the other way is turned around; its end (and its report) never comes.
-    slide_.Kill();
     isMove = true;
     shown_ = in;
     engine::Ref<GoldMenuManager> self(this);
-    slide_ = engine::LocalMoveYTo(panel->transform(), in ? Shown_Y : Hidden_Y, Slide_Time).OnComplete([self, in] {
+    slide_.To(panel, in ? Shown_Y : Hidden_Y, Slide_Time, [self, in] {
         if (GoldMenuManager* shop = self.get()) shop->OnSlideDone(in);
     });
-    slide_.SetLink(panel);
 }
 
 void GoldMenuManager::OnSlideDone(bool in) {
     isMove = false;
-    UnlockHub();
-    if (in) return;
-    if (GamePassManager* nav = Navigation()) nav->ShowViewAfterGoldMenu();
+    if (in) {
+        HubScreenShown();
+        return;
+    }
+    HubScreenHidden(&GamePassManager::ShowViewAfterGoldMenu);
     if (SceneObject* panel = content.get()) panel->SetActive(false);
 }
 

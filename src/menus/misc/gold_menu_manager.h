@@ -15,7 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/tween/tween.h"
+#include "menus/misc/hub_panel.h"
 #include "platform/sdk_manager/product_info.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ private:
     void OnSlideDone(bool in);
     static void OnPayFailed(int code, const std::string& productId);
 
-    engine::Tween slide_;
+    PanelSlide slide_;
     bool shown_ = false;
     bool paying_ = false;
 };

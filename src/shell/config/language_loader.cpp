@@ -31,6 +31,14 @@ std::string LanguageLoader::GetContentText(const std::string& id, LanguageType l
     return text == found->second.languageDataDic.end() ? std::string() : text->second;
 }
 
+bool LanguageLoader::HasTexts(LanguageType language) const {
+    for (const auto& [id, record] : _multiLanguageData) {
+        auto text = record.languageDataDic.find(language);
+        if (text != record.languageDataDic.end() && !text->second.empty()) return true;
+    }
+    return false;
+}
+
 MultiLanguageData LanguageLoader::GetMultiLanguageData(const std::string& id) const {
     auto found = _multiLanguageData.find(id);
     return found == _multiLanguageData.end() ? MultiLanguageData{} : found->second;

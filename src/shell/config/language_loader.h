@@ -30,6 +30,8 @@ public:
     static std::string GetLanguageText(const Json& entry, const std::string& code);
 
     std::size_t Count() const { return _multiLanguageData.size(); }
+    // Whether any text id has a text in the language.
+    bool HasTexts(LanguageType language) const;
 
 private:
     std::unordered_map<std::string, MultiLanguageData> _multiLanguageData;

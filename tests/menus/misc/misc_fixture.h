@@ -57,10 +57,18 @@ protected:
     }
     std::string GoldLabel() { return Nav()->goldCountLable ? Nav()->goldCountLable->text : std::string(); }
 
+    // The label at path below root ("" for root's own).
     static std::string TextAt(engine::SceneObject* root, const std::string& path) {
-        engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+        engine::SceneObject* obj = root && !path.empty() ? root->Find(path) : root;
         auto* text = obj ? obj->GetComponent<engine::Text>() : nullptr;
         return text ? text->text : std::string("<no label " + path + ">");
+    }
+    // A tap where a finger reaches the named object under root, and a frame.
+    void TapButtonOn(engine::SceneObject* root, const std::string& name) {
+        engine::SceneObject* obj = bistro_player::Reachable(app(), root, name);
+        ASSERT_NE(obj, nullptr) << name << " cannot be reached by a tap";
+        Player().finger.Tap(*bistro_player::ScreenOf(obj));
+        Step();
     }
     // The message box's text while it shows, else "".
     static std::string BoxText() {
