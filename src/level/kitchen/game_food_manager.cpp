@@ -92,13 +92,15 @@ void GameFoodManager::InitData(const std::vector<ChefCookCell>& cells, int reduc
         record->position = position;
         record->foodId = foodId;
         record->foodMenuInfo = dish;
+        // A dish the player has not unlocked (a day started straight from the command line on an
+        // early save) is no cook position: no chef offers it and no guest orders it.
         if (!dish || !dish->foodMenuData) {
-            engine::Log::Warning("GameFoodManager: the player has not unlocked dish {}", foodId);
-        } else {
-            record->cookWayData = dish->foodMenuData->cookWayData;
-            if (FoodMenuLevelDataPtr row = dish->GetCrtFoodMenuLevelData()) record->gold = row->GetGoldByRate(buff);
-            if (record->cookWayData) record->CD = CalCookCD(*record->cookWayData, r);
+            engine::Log::Warning("GameFoodManager: the player has not unlocked dish {}; the level goes without it", foodId);
+            continue;
         }
+        record->cookWayData = dish->foodMenuData->cookWayData;
+        if (FoodMenuLevelDataPtr row = dish->GetCrtFoodMenuLevelData()) record->gold = row->GetGoldByRate(buff);
+        if (record->cookWayData) record->CD = CalCookCD(*record->cookWayData, r);
         AddPosition(position, record);
         allChefCookPositionDict[position] = record;
 
