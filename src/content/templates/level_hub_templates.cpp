@@ -113,9 +113,10 @@ SceneObject* BuildScenePicture(SceneObject* parent, const SceneLook& look) {
     SceneObject* door = Skeleton("Door", bottom, Door_Skeleton, {16.5f, -0.4f, 0}, frame, -17, "", false);
     show->doorObj = door;
     if (look.number == 2) {
-        // The seaside diner's two street doors sway open at night.
-        Skeleton("Outside_DoorDer", bottom, Door_Skeleton, {4, -3, 0}, frame, -16, "", false);
-        Skeleton("Outside_Der_1", bottom, Door_Skeleton, {29, -3, 0}, frame, -16, "", false);
+        // The seaside diner's two street doors sway open at night; they stand on the pavement below
+        // the shop signs, not over them.
+        Skeleton("Outside_DoorDer", bottom, Door_Skeleton, {6.5f, -4, 0}, frame, -16, "", false);
+        Skeleton("Outside_Der_1", bottom, Door_Skeleton, {26.5f, -4, 0}, frame, -16, "", false);
     }
 
     // ---- Lights: hidden until night falls ----
@@ -144,7 +145,8 @@ SceneObject* BuildScenePicture(SceneObject* parent, const SceneLook& look) {
     }
     SceneObject* rug = Piece("Rug", above, pack, "Rug", {16.5f, 5.5f, 0}, frame, -30);
     rug->AddComponent<SceneObjectShow>()->adornmentType = 0;
-    for (float x : {4.5f, 28.5f}) {
+    // The shop signs on the front wall, either side of the door and whole on the screen.
+    for (float x : {6.5f, 26.5f}) {
         SceneObject* awning = Piece("Awning", above, pack, "Awning", {x, 0, 0}, frame, -18);
         awning->AddComponent<SceneObjectShow>()->adornmentType = 1;
     }

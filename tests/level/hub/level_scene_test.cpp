@@ -10,6 +10,7 @@
 
 #include "content/scenes/level_scene.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
@@ -273,6 +274,50 @@ TEST_P(ScenePictureTest, TheKitchenMachinesEachStandInTheirOwnPlace) {
                                << b.x << ", " << b.xMax() << "]";
         }
     }
+    engine::Destroy(picture);
+    Step();
+}
+
+// The shop signs on the front wall read whole (within the floor's width, which the screen shows)
+// and no door stands over them.
+TEST_P(ScenePictureTest, TheShopSignsAreWholeAndNoDoorCoversThem) {
+    const std::string path = std::string(bistro::GameSceneConstant::Scene_Path) + "Scene_" + std::to_string(GetParam());
+    SceneObject* picture = engine::Resources::Current().Instantiate(path);
+    ASSERT_NE(picture, nullptr) << path;
+    auto spriteArea = [](SceneObject* piece) -> engine::Rect {
+        auto* art = piece->GetComponent<engine::SpriteRenderer>();
+        const engine::Rect local = art && art->sprite ? art->LocalBounds() : engine::Rect{};
+        const engine::Vec3 at = piece->transform().position();
+        return {at.x + local.x, at.y + local.y, local.width, local.height};
+    };
+    auto skeletonArea = [](SceneObject* piece) -> engine::Rect {
+        auto* skeleton = piece->GetComponent<engine::SkeletonAnimation>();
+        const engine::SkeletonDataPtr& data = skeleton ? skeleton->skeletonData() : nullptr;
+        if (!data) return {};
+        const engine::Vec2 size = data->size * (1.0f / data->pixelsPerUnit);
+        const engine::Vec3 at = piece->transform().position();
+        return {at.x - size.x * data->pivot.x, at.y - size.y * data->pivot.y, size.x, size.y};
+    };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    const engine::Rect floor = spriteArea(picture->Find("Bottom/Floor"));
+    ASSERT_GT(floor.width, 0);
+    std::vector<SceneObject*> doors;
+    for (const char* name : {"Bottom/Door", "Bottom/Outside_DoorDer", "Bottom/Outside_Der_1"})
+        if (SceneObject* door = picture->Find(name)) doors.push_back(door);
+    int signs = 0;
+    for (auto* deco : picture->GetComponentsInChildren<bistro::SceneObjectShow>(true)) {
+        SceneObject* sign = deco->sceneObject();
+        if (sign->name() != "Awning") continue;
+        ++signs;
+        const engine::Rect a = spriteArea(sign);
+        EXPECT_GE(a.x, floor.x) << "a sign is cut at the left: [" << a.x << ", " << a.xMax() << "]";
+        EXPECT_LE(a.xMax(), floor.xMax()) << "a sign is cut at the right: [" << a.x << ", " << a.xMax() << "]";
+        for (SceneObject* door : doors)
+            EXPECT_FALSE(overlap(a, skeletonArea(door))) << door->name() << " stands over a sign";
+    }
+    EXPECT_EQ(signs, 2);
     engine::Destroy(picture);
     Step();
 }
