@@ -94,13 +94,17 @@ void GameFoodManager::InitData(const std::vector<ChefCookCell>& cells, int reduc
         record->foodMenuInfo = dish;
         // A dish the player has not unlocked (a day started straight from the command line on an
         // early save) is no cook position: no chef offers it and no guest orders it.
-        if (!dish || !dish->foodMenuData) {
+        if (chefData && !dish) {
             engine::Log::Warning("GameFoodManager: the player has not unlocked dish {}; the level goes without it", foodId);
             continue;
         }
-        record->cookWayData = dish->foodMenuData->cookWayData;
-        if (FoodMenuLevelDataPtr row = dish->GetCrtFoodMenuLevelData()) record->gold = row->GetGoldByRate(buff);
-        if (record->cookWayData) record->CD = CalCookCD(*record->cookWayData, r);
+        if (!dish || !dish->foodMenuData) {
+            engine::Log::Warning("GameFoodManager: no dish record for {}", foodId);
+        } else {
+            record->cookWayData = dish->foodMenuData->cookWayData;
+            if (FoodMenuLevelDataPtr row = dish->GetCrtFoodMenuLevelData()) record->gold = row->GetGoldByRate(buff);
+            if (record->cookWayData) record->CD = CalCookCD(*record->cookWayData, r);
+        }
         AddPosition(position, record);
         allChefCookPositionDict[position] = record;
 
