@@ -55,6 +55,11 @@ SceneObject* Cell(SceneObject* list, int day) {
     P::Picture(background, Pack, "Cell");
     SceneObject* number = P::Rect("Number", background, {110, 110});
     P::Picture(number, Pack, "Day_" + std::to_string(day));
+    // A locked day shows a padlock where its number is.
+    SceneObject* lock = P::Rect(LevelMenuView::Cell_Lock_Name, cell, {96, 110}, {0, 14});
+    P::Picture(P::Rect("Shackle", lock, {60, 60}, {0, 30}), Pack, "CellLockShackle");
+    P::Picture(P::Rect("Body", lock, {90, 70}, {0, -12}), Pack, "CellLockBody");
+    lock->SetActive(false);
     SceneObject* stars = P::Rect("Stars", cell, {168, 60}, {0, -88});
     for (int n = 1; n <= 3; ++n) {
         SceneObject* slot = P::Rect("StarBg_" + std::to_string(n), stars, {52, 52}, {54.0f * static_cast<float>(n - 2), n == 2 ? 6.0f : 0.0f});
@@ -89,6 +94,12 @@ SceneObject* Page(const std::string& name, SceneObject* views) {
 
     SceneObject* list = P::Stretched("LevelList", page);
     for (int day = 1; day <= LevelMenuOutputData::maxLevel; ++day) Cell(list, day);
+
+    // What a tap on a locked day is told, for a moment, below the cells.
+    SceneObject* tip = P::Rect(LevelMenuView::Locked_Tip_Name, page, {860, 90}, {0, -560});
+    P::Picture(tip, Pack, "LockedTipBand");
+    P::KeyLabel(P::Rect("Text", tip, {820, 80}), LevelMenuView::Locked_Tip_Text, 36, P::kCream);
+    tip->SetActive(false);
 
     SceneObject* marker = P::Rect("UnlockTipEffect", page, {96, 96});
     P::Skeleton(marker, std::string(Skeletons) + "UnlockTipEffect", "Emo1");
@@ -134,7 +145,8 @@ SceneObject* BuildLevelMenu(SceneObject* parent) {
 
     SceneObject* basicTab = Tab("BasicPage", content, LevelMenuView::Basic_Tab_Y, "TabBasic");
     SceneObject* activityTab = Tab("ActivityPage", content, LevelMenuView::Activity_Tab_Y, "TabActivity");
-    SceneObject* lock = P::Rect("ActivityLock", activityTab, {90, 90}, {110, 10});
+    // On the tab's top right corner, clear of its label.
+    SceneObject* lock = P::Rect("ActivityLock", activityTab, {76, 76}, {150, 48});
     P::Skeleton(lock, std::string(Skeletons) + "ActivityLock", "Lock");
     content->SetActive(false);
 

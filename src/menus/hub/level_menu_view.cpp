@@ -6,6 +6,8 @@
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -399,7 +401,8 @@ void LevelMenuView::DrawCells(SceneObject* page, int month, bool shown) {
     SceneObject* list = page->Find("LevelList");
     if (!list) return;
     const int type = static_cast<int>(outputData->levelType);
-    const engine::Color lockedTint{1, 1, 1, Locked_Alpha};
+    // A locked day reads as locked: greyed, its padlock where its number is.
+    const engine::Color lockedTint{Locked_Grey, Locked_Grey, Locked_Grey, 1};
     for (int i = 0; i < list->childCount(); ++i) {
         SceneObject* cell = list->GetChild(i);
         const int day = i + 1;
@@ -419,7 +422,9 @@ void LevelMenuView::DrawCells(SceneObject* page, int month, bool shown) {
             if (open) lit = challenge ? (n == 2 && stars != 0) : n <= stars;
             SetActive(slot->Find("Star"), lit);
         }
-        SetActive(cell->Find("Button"), open);
+        // A locked day still takes taps, to say why it does not open.
+        SetActive(cell->Find("Button"), true);
+        SetActive(cell->Find(Cell_Lock_Name), !open && level);
 
         if (SceneObject* number = cell->Find("Background/Number")) {
             const int firstAim = level && level->aimTipData && level->aimTipData->GetTotalAimCount() > 0
@@ -437,6 +442,8 @@ void LevelMenuView::DrawCells(SceneObject* page, int month, bool shown) {
         if (SceneObject* background = cell->Find("Background"))
             ShowSprite(background, cellBackgroundArray, challenge ? 1 : 0, "cell");
         TintCell(cell, open ? engine::Color::White() : lockedTint);
+        if (!open && level) SetActive(cell->Find("Background/Number"), false);
+        else SetActive(cell->Find("Background/Number"), true);
 
         if (open && shown && position + 1 == outputData->haveOpenedDayIndex)
             if (SceneObject* marker = page->Find("UnlockTipEffect")) {
@@ -546,6 +553,7 @@ void LevelMenuView::OnLevelCellClicked(SceneObject* cell) {
     PassLevelDataPtr level = GetShownLevel(day);
     if (!level || outputData->GetStarNum(position) < 0) {
         engine::Log::Debug("LevelMenuView: the cell {} is not an open level", cell->name());
+        OnLockedCellClicked(cell);
         return;
     }
     PassCenter* hub = PassCenter::Live();
@@ -556,6 +564,21 @@ void LevelMenuView::OnLevelCellClicked(SceneObject* cell) {
     }
     ready->ShowWindow(level);
     PlaySound(AudioConstant::UIEnter);
+}
+
+void LevelMenuView::OnLockedCellClicked(SceneObject* cell) {
+    PlaySound(AudioConstant::Button);
+    lockedShake_.Kill(true);
+    lockedShake_ = Run(engine::ShakePosition(cell->transform(), Locked_Shake_Seconds, {18, 0, 0}, 20, 0));
+    SceneObject* page = cell->parent() ? cell->parent()->parent() : nullptr;
+    SceneObject* tip = page ? page->Find(Locked_Tip_Name) : nullptr;
+    if (!tip) return;
+    tip->SetActive(true);
+    lockedTipHide_.Kill();
+    engine::Ref<SceneObject> tipRef(tip);
+    lockedTipHide_ = Run(engine::Timer(sceneObject(), Locked_Tip_Seconds)).OnComplete([tipRef] {
+        if (SceneObject* t = tipRef.get()) t->SetActive(false);
+    });
 }
 
 void LevelMenuView::DestroyOther() {

@@ -35,7 +35,14 @@ public:
     static constexpr float Gate_Sound_Delay = 1.0f;
     static constexpr float Gate_Hide_Delay = 2.0f;
     static constexpr float Activity_Unlock_Delay = 1.0f;
-    static constexpr float Locked_Alpha = 0.6f;
+    // A locked day's pictures are drawn this grey (opaque), beside its padlock.
+    static constexpr float Locked_Grey = 0.72f;
+    // A locked day: its padlock, the tip a tap on it shows and for how long, the shake.
+    static constexpr const char* Cell_Lock_Name = "Lock";
+    static constexpr const char* Locked_Tip_Name = "LockedTip";
+    static constexpr const char* Locked_Tip_Text = "LevelMenu_LockedTip";
+    static constexpr float Locked_Tip_Seconds = 1.6f;
+    static constexpr float Locked_Shake_Seconds = 0.35f;
     static constexpr int First_Challenge_Aim = 42;
     static constexpr int Last_Challenge_Aim = 49;
     static constexpr const char* Cell_Prefix = "Level_";
@@ -67,6 +74,8 @@ public:
     void OnActivityBtnClicked();
     // A tap on a cell's button: the level of the shown type and month, day from the cell's name.
     void OnLevelCellClicked(engine::SceneObject* cell);
+    // The answer to a tap on a locked day: the cell shakes and the page tells why, for a moment.
+    void OnLockedCellClicked(engine::SceneObject* cell);
 
     // Open or opening (a closing menu no longer counts).
     bool IsShown() const { return shown_; }
@@ -107,6 +116,8 @@ private:
     LevelType shownType_ = LevelType::Basic;
     engine::Ref<engine::SceneObject> gatePage_;  // the page whose gate is playing
     engine::Tween viewsTween_;
+    engine::Tween lockedShake_;
+    engine::Tween lockedTipHide_;
     engine::Tween tabTween_;
     engine::Tween gateSound_;
     engine::Tween gateHide_;

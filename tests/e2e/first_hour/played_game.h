@@ -349,8 +349,11 @@ protected:
             const std::string name = std::string(bistro::LevelMenuView::Cell_Prefix) + std::to_string(day);
             engine::SceneObject* cell = page->Find("LevelList/" + name);
             if (!cell) continue;
-            bool open = bistro_player::Reachable(app(), page, name) != nullptr;
-            if (!open && spotlight && cell->Find("Button") && cell->Find("Button")->activeInHierarchy()) {
+            // A locked day takes taps too (to say it is locked): its padlock tells it apart.
+            engine::SceneObject* padlock = cell->Find(bistro::LevelMenuView::Cell_Lock_Name);
+            const bool locked = padlock && padlock->activeInHierarchy();
+            bool open = !locked && bistro_player::Reachable(app(), page, name) != nullptr;
+            if (!open && !locked && spotlight && cell->Find("Button") && cell->Find("Button")->activeInHierarchy()) {
                 // The guide holds every other tap: a cell is open to the finger under its spotlight.
                 const auto at = engine::ui::ScreenPositionOf(cell);
                 const auto spot = engine::ui::ScreenPositionOf(spotlight);

@@ -24,12 +24,12 @@ TEST_F(LevelMenuCellsTest, ANewGameShowsMonthOneWithOnlyDayOneOpenAndMarked) {
     EXPECT_FLOAT_EQ(Part("Views")->transform().localPosition().x, 0.0f);
 
     EXPECT_TRUE(Open(Cell(1)));
-    EXPECT_FLOAT_EQ(Alpha(Cell(1)), 1.0f);
+    EXPECT_FLOAT_EQ(Shade(Cell(1)), 1.0f);
     EXPECT_EQ(LitStars(Cell(1)), 0);
     for (int day = 2; day <= 15; ++day) {
         SCOPED_TRACE(day);
         EXPECT_FALSE(Open(Cell(day)));
-        EXPECT_FLOAT_EQ(Alpha(Cell(day)), LevelMenuView::Locked_Alpha);
+        EXPECT_FLOAT_EQ(Shade(Cell(day)), LevelMenuView::Locked_Grey);
         EXPECT_EQ(LitStars(Cell(day)), 0);
     }
     engine::SceneObject* marker = Page()->Find("UnlockTipEffect");
@@ -59,9 +59,20 @@ TEST_F(LevelMenuCellsTest, ATappedOpenCellOpensTheReadyMenuWithItsLevelAndALocke
     EnterHub();
     OpenMenu();
     ASSERT_NE(Ready(), nullptr);
+    // A locked day says so: it shakes, and the page tells why for a moment; no ready menu opens.
+    engine::SceneObject* tip = Page()->Find(LevelMenuView::Locked_Tip_Name);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(Active(tip));
+    const engine::Vec3 rest = Cell(5)->transform().localPosition();
     TapCell(5);
     Step(2);
-    EXPECT_EQ(ReadyLevel(), "") << "a locked cell takes no tap";
+    EXPECT_EQ(ReadyLevel(), "") << "a locked cell opens no ready menu";
+    EXPECT_TRUE(Active(tip));
+    EXPECT_FALSE(TextOf(tip->Find("Text")).empty());
+    EXPECT_NE(Cell(5)->transform().localPosition().x, rest.x) << "the locked day shakes";
+    StepSeconds(LevelMenuView::Locked_Tip_Seconds + 0.1f);
+    EXPECT_FALSE(Active(tip));
+    EXPECT_FLOAT_EQ(Cell(5)->transform().localPosition().x, rest.x) << "the shake ends where the cell stands";
     TapCell(2);
     Step(2);
     EXPECT_EQ(ReadyLevel(), "pass_1_2");
@@ -87,7 +98,7 @@ TEST_P(LevelMenuOpenRuleTest, ACellIsOpenExactlyWhenItsLevelIsOpened) {
         SCOPED_TRACE(day);
         const bool open = std::find(c.openCells.begin(), c.openCells.end(), day) != c.openCells.end();
         EXPECT_EQ(Open(Cell(day)), open);
-        EXPECT_FLOAT_EQ(Alpha(Cell(day)), open ? 1.0f : LevelMenuView::Locked_Alpha);
+        EXPECT_FLOAT_EQ(Shade(Cell(day)), open ? 1.0f : LevelMenuView::Locked_Grey);
         if (open && bistro::GenerationDataManager::GetBasicPassLevelData(10000, 1, day)->aimTipData->IsChallengeAim())
             EXPECT_EQ(LitStars(Cell(day)), 1);
         else

@@ -158,10 +158,14 @@ protected:
     // ---- What a cell shows ----
 
     static bool Active(const engine::SceneObject* obj) { return obj && obj->activeSelf(); }
-    static bool Open(engine::SceneObject* cell) { return Active(cell->Find("Button")); }
-    static float Alpha(engine::SceneObject* cell) {
+    // Open: no padlock, its number shown; a locked day shows the padlock instead.
+    static bool Open(engine::SceneObject* cell) {
+        return !Active(cell->Find(bistro::LevelMenuView::Cell_Lock_Name)) && Active(cell->Find("Background/Number"));
+    }
+    // How light the cell's picture is drawn: 1 for an open day, the locked grey otherwise.
+    static float Shade(engine::SceneObject* cell) {
         auto* image = cell->Find("Background")->GetComponent<engine::Image>();
-        return image->color.a;
+        return image->color.r * image->color.a;
     }
     // Lit stars, and the star slots shown.
     static int LitStars(engine::SceneObject* cell) {
