@@ -22,7 +22,12 @@ TEST_F(HubLoop, ANewPlayerPlaysTheFirstDayFromTheMapAndComesBackToTheNextDayOpen
     EXPECT_FALSE(Map()->IsShown()) << "the map waits for the Play button";
     TapReachable(Nav()->buttons.get(), "ButtonStart");
     ASSERT_TRUE(StepUntil([&] { return MapOpen(); }, 5)) << "the Play button opened the map";
-    EXPECT_EQ(bistro_player::Reachable(app(), MapPage(), "Level_2"), nullptr) << "a new game has only the first day open";
+    // A new game has only the first day open: the second shows its padlock (and a tap there only
+    // says so).
+    engine::SceneObject* secondLock = MapPage()->Find("LevelList/Level_2/" + std::string(bistro::LevelMenuView::Cell_Lock_Name));
+    ASSERT_NE(secondLock, nullptr);
+    EXPECT_TRUE(secondLock->activeInHierarchy()) << "a new game has only the first day open";
+    EXPECT_FALSE(MapPage()->Find("LevelList/Level_1/" + std::string(bistro::LevelMenuView::Cell_Lock_Name))->activeInHierarchy());
 
     StartDayFromTheMap(1);
     const int goldBefore = Core().GetPlayerMoneyData()->GetGoldCount();
