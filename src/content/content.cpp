@@ -17,6 +17,7 @@ void RegisterContent() {
         bistro::RegisterLevelCustomerTemplates();
         bistro::RegisterLevelHubTemplates();
         bistro::RegisterLevelAimsTemplates();
+        bistro::RegisterLevelEventTemplates();
         bistro::RegisterTutorialTemplates();
         bistro::RegisterLevelClosingTemplates();
         bistro::RegisterLevelResultsTemplates();

@@ -27,8 +27,6 @@
 #include "level/serve/dishes.h"
 #include "level/serve/food.h"
 #include "level/wheel/timing_wheel.h"
-#include "level/waiter/game_waiter_manager.h"
-#include "level/waiter/waiter_id.h"
 #include "levelplay/aims/game_challenge_aim_manager.h"
 #include "levelplay/item/game_item_manager.h"
 #include "levelplay/item/get_item_view.h"
@@ -59,7 +57,7 @@ float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(Finger& finger, Problems& problems) : finger_(finger), problems_(problems) {}
+LevelPlayer::LevelPlayer(Finger& finger, Problems& problems) : finger_(finger), problems_(problems), events_(finger) {}
 LevelPlayer::~LevelPlayer() = default;
 
 bistro::EventCenter* LevelPlayer::Level() { return bistro::EventCenter::instance.get(); }
@@ -405,22 +403,10 @@ bool LevelPlayer::ChooseDish(bistro::ChefRoleButton* chef, int position) {
 }
 
 bool LevelPlayer::AnswerEvents() {
-    // A sleeping waiter is woken by taps on it, one a moment, as a player taps a dozing figure.
-    bistro::EventCenter* level = Level();
-    bistro::GameWaiterManager* waiters = level ? level->gameWaiterManager.get() : nullptr;
-    if (!waiters) return false;
-    for (bistro::WaiterID* waiter : waiters->GetWaiterList()) {
-        if (!waiter || !waiter->IsEnterEventSleep()) continue;
-        engine::SceneObject* button = waiter->sceneObject()->Find("Button");
-        engine::SceneObject* target = button && button->activeInHierarchy() ? button : waiter->sceneObject();
-        const auto at = ScreenOf(target);
-        if (!at || !OnScreen(finger_.app(), *at)) continue;
-        finger_.Tap(*at);
-        finger_.Step(4);
-        ++tally.eventTaps;
-        return true;
-    }
-    return false;
+    const int before = events_.taps;
+    if (!events_.Act()) return false;
+    tally.eventTaps += events_.taps - before;
+    return true;
 }
 
 bool LevelPlayer::AnswerWindows() {

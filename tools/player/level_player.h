@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "event_lessons.h"
 #include "finger.h"
 #include "problems.h"
 
@@ -72,9 +73,8 @@ public:
     // loading or not yet built.
     static bool LevelComingBack(engine::Application& app);
 
-    // The single acts, for players that restrict what they do (a guided first day). Of the events,
-    // only the sleeping waiter asks for taps (on it); a power cut and a broken table offer nothing
-    // a finger could answer, so the player plays on through them.
+    // The single acts, for players that restrict what they do (a guided first day). The events are
+    // answered as the event lessons know them (event_lessons.h).
     bool AnswerWindows();
     bool StopWheels();
     bool ServeHeldDishes();
@@ -119,6 +119,7 @@ private:
 
     Finger& finger_;
     Problems& problems_;
+    EventLessons events_;
     std::set<int> letPassChefs_;
     // Since which frame each customer has waited for its dishes, as the player noticed it.
     std::map<const bistro::CustomerID*, long> waitingSince_;

@@ -1,5 +1,5 @@
 // What a level layers on the restaurant: the served-customer box, the aim tips, the challenge
-// panel with its failure part and the small-event managers.
+// panel with its failure part.
 #include <string>
 
 #include <fmt/format.h>
@@ -28,10 +28,6 @@
 #include "levelplay/aims/game_aim_manager.h"
 #include "levelplay/aims/game_aim_tip_constant.h"
 #include "levelplay/aims/game_challenge_aim_manager.h"
-#include "levelplay/events/event_fix_desk_manager.h"
-#include "levelplay/events/event_rabbit_manager.h"
-#include "levelplay/events/event_sleep_manager.h"
-#include "levelplay/events/power_event_manager.h"
 
 namespace bistro {
 
@@ -251,15 +247,6 @@ SceneObject* BuildChallengeWindow(SceneObject* parent) {
     return root;
 }
 
-// ---- Collectible gift and small events ----
-
-template <class Manager>
-SceneObject* BuildEventManager(SceneObject* parent, const std::string& name) {
-    SceneObject* root = SceneObject::Create(name, parent);
-    root->AddComponent<Manager>();
-    return root;
-}
-
 }  // namespace
 
 void RegisterLevelAimsTemplates() {
@@ -270,15 +257,6 @@ void RegisterLevelAimsTemplates() {
                                 [](SceneObject* p) { return BuildAimTipsCombo(p, GameOtherConstant::AimTips_2); });
     Resources::RegisterTemplate(GameOtherConstant::AimTips_3_Path, BuildChallengeAimTip);
     Resources::RegisterTemplate(TemplatePathConstant::ChallengeWindow, BuildChallengeWindow);
-    Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_Manager,
-                                [](SceneObject* p) { return BuildEventManager<EventSleepManager>(p, "EventSleepManager"); });
-    Resources::RegisterTemplate(TemplatePathConstant::Event_FixDesk_Manager, [](SceneObject* p) {
-        return BuildEventManager<EventFixDeskManager>(p, "EventFixDeskManager");
-    });
-    Resources::RegisterTemplate(TemplatePathConstant::Event_Rabbit_Manager,
-                                [](SceneObject* p) { return BuildEventManager<EventRabbitManager>(p, "EventRabbitManager"); });
-    Resources::RegisterTemplate(TemplatePathConstant::Event_PowerCut_Manager,
-                                [](SceneObject* p) { return BuildEventManager<PowerEventManager>(p, "PowerEventManager"); });
 }
 
 }  // namespace bistro

@@ -12,9 +12,11 @@ void RegisterLevelStaffTemplates();
 void RegisterLevelCustomerTemplates();
 // The level scene's pictures, season effect and pause window.
 void RegisterLevelHubTemplates();
-// The aims' box and tips, the challenge, fever, closing and results panels, the gift and
-// the small-event managers of a level.
+// The aims' box and tips, the challenge, fever, closing and results panels and the gift.
 void RegisterLevelAimsTemplates();
+// The small events of a level: their managers, the mouse, the rabbit, the generator's window, the
+// sleeping waiter's tap bar, and the special wave's news tip.
+void RegisterLevelEventTemplates();
 // The tutorial overlay.
 void RegisterTutorialTemplates();
 // The closing panel, the results window, and the fever stage with the collectible item.

@@ -163,6 +163,17 @@ TEST_F(GameEventManagerTest, EachEventKindHasItsTemplateAndNothingHasNone) {
     EXPECT_EQ(events->CreatSmallEventManagerObj(7), nullptr);
 }
 
+TEST_F(GameEventManagerTest, EveryInstalledSmallEventTemplateCarriesItsManager) {
+    for (int kind = 1; kind <= 6; ++kind) {
+        const std::string path = GameEventManager::GetSmallEventPath(kind);
+        ASSERT_TRUE(engine::Resources::HasTemplate(path)) << path;
+        engine::SceneObject* obj = engine::Resources::Current().Instantiate(path, events->sceneObject());
+        ASSERT_NE(obj, nullptr) << path;
+        EXPECT_NE(obj->GetComponentInChildren<bistro::SmallEventManager>(true), nullptr) << path;
+        engine::DestroyImmediate(obj);
+    }
+}
+
 TEST_F(GameEventManagerTest, ALevelWithoutEventsHasNoManagers) {
     Level(nullptr, nullptr);
     events->InitData();

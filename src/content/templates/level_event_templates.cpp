@@ -1,0 +1,116 @@
+// The small events of a level: each event's manager object, and what the events bring onto the
+// floor and the screen: the mouse with its caught-mice counter, ...
+#include <string>
+
+#include <fmt/format.h>
+
+#include "content/templates/templates.h"
+#include "content/templates/world_parts.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/scene_object.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/sprite_renderer.h"
+#include "framework/base/template_path_constant.h"
+#include "levelplay/events/event_double_mouse_manager.h"
+#include "levelplay/events/event_fix_desk_manager.h"
+#include "levelplay/events/event_mouse_manager.h"
+#include "levelplay/events/event_rabbit_manager.h"
+#include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/power_event_manager.h"
+
+namespace bistro {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* Event_Pack = "Level/Event";
+constexpr const char* Mouse_Path = "prefabs/OperationPrefab/Event/Mouse/Mouse";
+constexpr const char* Mouse_Skeleton = "Level/Event/Mouse";
+// The mice and the rabbit stand among the customers, depth-sorted with them.
+constexpr const char* Floor_Figure_Layer = "Menu";
+constexpr int Word_Order = 30000;
+// The mice and the rabbit are drawn larger than life so that they read, and are hit, on a phone.
+constexpr float Figure_Scale = 1.3f;
+
+template <class Manager>
+Manager* EventManagerRoot(SceneObject* parent, const std::string& name, SceneObject** root) {
+    *root = SceneObject::Create(name, parent);
+    return (*root)->AddComponent<Manager>();
+}
+
+template <class Manager>
+SceneObject* BuildEventManager(SceneObject* parent, const std::string& name) {
+    SceneObject* root = nullptr;
+    EventManagerRoot<Manager>(parent, name, &root);
+    return root;
+}
+
+// ---- Mice ----
+
+// The mouse beside a table: its figure (skins "1" and "2" for the double mice), its tap area and,
+// hidden until it is caught, the counter of mice caught so far over its head.
+SceneObject* BuildMouse(SceneObject* parent) {
+    SceneObject* root = SceneObject::Create("Mouse", parent);
+    root->transform().SetLocalScale({Figure_Scale, Figure_Scale, 1});
+    auto* figure = root->AddComponent<engine::SkeletonAnimation>();
+    figure->LoadSkeletonData(Mouse_Skeleton);
+    figure->sortingLayerName = Floor_Figure_Layer;
+    TapArea(root, {2.2f, 2.0f}, {0, 0.6f});
+
+    SceneObject* word = SceneObject::Create("ComboWord", root);
+    // The counter's pieces stand above the mouse's ears; the word itself rises from its place.
+    struct Piece {
+        const char* name;
+        const char* sprite;
+        float x;
+    };
+    // A dark badge reading "x 12".
+    const Piece pieces[] = {{"Main", "MouseWord_Main", 0.15f}, {"Add", "MouseWord_Add", -0.6f},
+                            {"Num_1", "MouseNum_0", 0.12f},    {"Num_2", "MouseNum_0", 0.86f}};
+    int order = Word_Order;
+    for (const Piece& p : pieces) {
+        SceneObject* piece = SceneObject::Create(p.name, word);
+        piece->transform().SetLocalPosition({p.x, 1.3f, 0});
+        engine::SpriteRenderer* art = WorldSprite(piece, Event_Pack, p.sprite, Floor_Figure_Layer, ++order);
+        art->color.a = 0;
+    }
+    word->SetActive(false);
+    return root;
+}
+
+template <class Manager>
+SceneObject* BuildMouseManager(SceneObject* parent, const std::string& name) {
+    SceneObject* root = nullptr;
+    Manager* mice = EventManagerRoot<Manager>(parent, name, &root);
+    mice->mousePrefab = Mouse_Path;
+    for (int d = 0; d < 10; ++d)
+        mice->catchMouseNumSprite.push_back(engine::Resources::Current().FindSprite(Event_Pack, fmt::format("MouseNum_{}", d)));
+    return root;
+}
+
+}  // namespace
+
+void RegisterLevelEventTemplates() {
+    using engine::Resources;
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_Manager,
+                                [](SceneObject* p) { return BuildEventManager<EventSleepManager>(p, "EventSleepManager"); });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_FixDesk_Manager, [](SceneObject* p) {
+        return BuildEventManager<EventFixDeskManager>(p, "EventFixDeskManager");
+    });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Rabbit_Manager,
+                                [](SceneObject* p) { return BuildEventManager<EventRabbitManager>(p, "EventRabbitManager"); });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_PowerCut_Manager,
+                                [](SceneObject* p) { return BuildEventManager<PowerEventManager>(p, "PowerEventManager"); });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Mouse_Manager, [](SceneObject* p) {
+        return BuildMouseManager<EventMouseManager>(p, "EventMouseManager");
+    });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Double_Mouse_Manager, [](SceneObject* p) {
+        return BuildMouseManager<EventDoubleMouseManager>(p, "EventDoubleMouseManager");
+    });
+    Resources::RegisterTemplate(Mouse_Path, BuildMouse);
+}
+
+}  // namespace bistro

@@ -1,0 +1,62 @@
+#include "event_lessons.h"
+
+#include "engine/core/scene_object.h"
+#include "level/hub/event_center.h"
+#include "level/waiter/game_waiter_manager.h"
+#include "level/waiter/waiter_id.h"
+#include "levelplay/events/event_mouse_manager.h"
+#include "levelplay/events/game_event_manager.h"
+#include "screen.h"
+
+namespace bistro_player {
+
+namespace {
+
+bistro::EventCenter* Level() { return bistro::EventCenter::instance.get(); }
+
+template <class M>
+M* SmallEvent() {
+    bistro::EventCenter* level = Level();
+    bistro::GameEventManager* events = level ? level->gameEventManager.get() : nullptr;
+    return events ? events->GetSmallManager<M>() : nullptr;
+}
+
+}  // namespace
+
+bool EventLessons::TapWhereShown(engine::SceneObject* obj, int framesAfter) {
+    if (!obj || !CanTap(finger_.app(), obj)) return false;
+    finger_.Tap(*ScreenOf(obj));
+    if (framesAfter > 0) finger_.Step(framesAfter);
+    ++taps;
+    return true;
+}
+
+bool EventLessons::Act() { return CatchMouse() || WakeWaiter(); }
+
+bool EventLessons::CatchMouse() {
+    // A mouse still peeping out (not ducking, not caught) is worth a tap.
+    bistro::EventMouseManager* mice = SmallEvent<bistro::EventMouseManager>();
+    if (!mice || !mice->mouse || mice->isHiding || mice->isCatching) return false;
+    return TapWhereShown(mice->mouse->Find("Button"));
+}
+
+bool EventLessons::WakeWaiter() {
+    // A sleeping waiter is woken by taps on it, one a moment, as a player taps a dozing figure.
+    bistro::EventCenter* level = Level();
+    bistro::GameWaiterManager* waiters = level ? level->gameWaiterManager.get() : nullptr;
+    if (!waiters) return false;
+    for (bistro::WaiterID* waiter : waiters->GetWaiterList()) {
+        if (!waiter || !waiter->IsEnterEventSleep()) continue;
+        engine::SceneObject* button = waiter->sceneObject()->Find("Button");
+        engine::SceneObject* target = button && button->activeInHierarchy() ? button : waiter->sceneObject();
+        const auto at = ScreenOf(target);
+        if (!at || !OnScreen(finger_.app(), *at)) continue;
+        finger_.Tap(*at);
+        finger_.Step(4);
+        ++taps;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace bistro_player

@@ -1,0 +1,30 @@
+// What the scripted player has learnt of the level's small events, each answered as a player
+// answers it, by taps where the trouble shows: a mouse that pops up beside a table is tapped before
+// it ducks away; a sleeping waiter is tapped until he gets up.
+#pragma once
+
+#include "finger.h"
+
+namespace bistro_player {
+
+class EventLessons {
+public:
+    explicit EventLessons(Finger& finger) : finger_(finger) {}
+
+    // One answer to an event now, most urgent first; false when no event asks for one (no frame
+    // has run then).
+    bool Act();
+
+    bool CatchMouse();
+    bool WakeWaiter();
+
+    int taps = 0;  // taps that answered an event
+
+private:
+    // A tap where the object shows, when a tap there reaches it.
+    bool TapWhereShown(engine::SceneObject* obj, int framesAfter = 1);
+
+    Finger& finger_;
+};
+
+}  // namespace bistro_player
