@@ -23,6 +23,7 @@
 #include "engine/core/settings.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "player/game_player.h"
+#include "player/hub_menus.h"
 #include "shell/config/generation_data.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_money_data.h"
@@ -268,6 +269,15 @@ int RunDemo(const DemoOptions& options) {
                 ok = player.PlayDay(day);
                 if (ok) ++played;
             }
+            // Then, unless a lesson leads the player on, the hub's settings (with the language list
+            // and the credits) and the gold shop.
+            if (ok && player.WaitForHub()) {
+                player.finger.StepSeconds(1.5f);
+                bistro_player::HubMenus menus(player);
+                if (!bistro_player::GuideFollower::OverlayShown())
+                    ok = player.ConfirmNotices() && menus.OpenSettings() && menus.ViewLanguages() && menus.ViewCredits() &&
+                         menus.CloseSettings() && menus.OpenGoldShop() && menus.CloseGoldShop();
+            }
             // The last screen's picture waits for a frame; one more is drawn for it.
             if (ok) player.finger.Step(1);
         } catch (const Stopped&) {
@@ -303,7 +313,7 @@ int RunDemo(const DemoOptions& options) {
             if (problems.empty()) problems = "\n  (the player reported no problem)";
             code = Fail(kDemoStuck, fmt::format("the scripted player got stuck on {} (the {} screen) after {} played; {}. "
                                                 "What went wrong:{}",
-                                                played < options.days ? fmt::format("day {}", played + 1) : "the way back",
+                                                played < options.days ? fmt::format("day {}", played + 1) : "the hub's menus",
                                                 where, Plural(played, "day", "days"), tally, problems));
         }
         if (taker.failed() > 0 && code == kDemoPlayed)

@@ -442,10 +442,10 @@ void GameManager::UnlockTutorial() {
 }
 
 void GameManager::UnlockAllLevel() {
-    if (isRelease) {
-        engine::Log::Warning("GameManager::UnlockAllLevel is for test builds only");
-        return;
-    }
+#ifdef BISTRO_RELEASE
+    // It wipes the store: a release build carries none of it.
+    engine::Log::Warning("GameManager::UnlockAllLevel is for test builds only");
+#else
     Store().DeleteAll();
     if (VersionManager* versions = GetVersionManager()) versions->SaveNewestVersion();
     PlayerMoneyData* money = GetPlayerMoneyData();
@@ -495,6 +495,7 @@ void GameManager::UnlockAllLevel() {
     device("device_5");
     UnlockTutorial();
     SaveAllPlayerData();
+#endif
 }
 
 }  // namespace bistro

@@ -99,6 +99,16 @@ TEST_F(DemoTest, FirstDayWritesAPictureOfEachScreenPassed) {
     EXPECT_FALSE(fs::is_empty(data)) << o.output;
 }
 
+// Without a lesson leading on from the day, the demo goes on to the hub's settings and gold shop.
+TEST_F(DemoTest, AfterTheDaysTheSettingsAndTheGoldShopArePictured) {
+    const std::string pictures = dir_.File("pictures");
+    Outcome o = RunBistro("--demo " + Quote(pictures) + " --demo-days 1 --no-tutorial --seed 5");
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    const std::vector<std::string> names = PicturesIn(pictures);
+    for (const char* part : {"-results-1-1", "-settings.png", "-settings-languages", "-settings-credits", "-gold-shop"})
+        EXPECT_TRUE(Has(names, part)) << "no picture of " << part << " among " << ::testing::PrintToString(names);
+}
+
 TEST_F(DemoTest, WithoutADataFolderThePlayersOwnSaveIsNeverTouched) {
     // The person's data folder and the temporary folders, both redirected into this test's folder.
     const std::string home = dir_.File("home"), tmp = dir_.File("tmp");

@@ -149,6 +149,14 @@ std::string GamePlayer::LabelOf(Screen screen) {
                 return std::string("ready ") + DayName(Ready()->GetPassLevelData()->month, Ready()->GetPassLevelData()->level);
             return "ready";
         case Screen::Notice: return "notice " + Notice()->CurrentId();
+        case Screen::Settings: {
+            // The board's overlays are moments of their own.
+            bistro::SettingMenuView* settings = hub::Settings();
+            for (const char* overlay : {"LanguageView", "ThankView"})
+                if (engine::SceneObject* obj = settings->FindChildInDict(overlay); obj && obj->activeInHierarchy())
+                    return std::string("settings ") + (overlay == std::string("LanguageView") ? "languages" : "credits");
+            return "settings";
+        }
         default: return ScreenName(screen);
     }
 }

@@ -118,6 +118,16 @@ bool HubMenus::ChooseLanguage(int languageNumber) {
     return ConfirmBox();
 }
 
+bool HubMenus::ViewLanguages() {
+    if (!OpenSettings()) return false;
+    if (!TapWhenReachable(Board, "LanguageBtn")) return Fail("the settings' language button could not be reached");
+    if (!player_.StepUntil([] { return Shown(LanguageList()); }, 2)) return Fail("the language list did not open");
+    player_.finger.StepSeconds(0.5f);
+    if (!TapWhenReachable(LanguageList, "CloseBtn")) return Fail("the language list's close button could not be reached");
+    if (!player_.StepUntil([] { return !Shown(LanguageList()); }, 2)) return Fail("the language list did not close");
+    return true;
+}
+
 bool HubMenus::ViewCredits() {
     if (!OpenSettings()) return false;
     if (!TapWhenReachable(Board, "ThankBtn")) return Fail("the settings' credits button could not be reached");

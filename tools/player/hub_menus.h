@@ -33,6 +33,8 @@ public:
     bool ChooseLanguage(int languageNumber);
     // The credits opened, looked at, and closed.
     bool ViewCredits();
+    // The language list opened, looked at, and closed without a choice.
+    bool ViewLanguages();
     // Taps the message box's confirm button once it shows.
     bool ConfirmBox();
 

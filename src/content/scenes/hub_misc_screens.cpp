@@ -8,7 +8,10 @@
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
 #include "menus/misc/gold_menu_manager.h"
+#include "menus/misc/rate_tip_controller.h"
+#include "menus/misc/recovery_menu.h"
 #include "menus/misc/setting_menu_controller.h"
+#include "menus/misc/sign_controller.h"
 
 namespace bistro {
 
@@ -67,6 +70,7 @@ void PlaceHubPanels(PassCenter& center, SceneObject* canvas) {
         center.goldMenuManager = gold->GetComponent<GoldMenuManager>();
     if (SceneObject* settings = Place(SettingMenuController::Template_Path, canvas))
         center.settingMenuController = settings->GetComponent<SettingMenuController>();
+    if (SceneObject* sign = Place(SignController::Template_Path, canvas)) center.signController = sign->GetComponent<SignController>();
 }
 
 void WireHubPanels(PassCenter& center, GamePassManager& navigation) {
@@ -74,8 +78,14 @@ void WireHubPanels(PassCenter& center, GamePassManager& navigation) {
         navigation.menuScreens[GamePassManager::Gold] =
             SlotOf(shop, &GoldMenuManager::ShowWindow, &GoldMenuManager::HideWindow);
     navigation.menuScreens[GamePassManager::Setting] = SlotOf(center.settingMenuController.get());
+    // Never opened from the top bar (its button stays hidden); closed and queued behind as the others.
+    navigation.menuScreens[GamePassManager::Sign] = SlotOf(center.signController.get());
 }
 
-void PlaceHubWindows(PassCenter& /*center*/, SceneObject* /*canvas*/) {}
+void PlaceHubWindows(PassCenter& center, SceneObject* canvas) {
+    center.RecoveryMenuObj = Place(RecoveryMenu::Template_Path, canvas);
+    if (SceneObject* rate = Place(RateTipController::Template_Path, canvas))
+        center.rateTipController = rate->GetComponent<RateTipController>();
+}
 
 }  // namespace bistro

@@ -15,14 +15,21 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/text/arabic.h"
 #include "engine/ui/text.h"
+#include "shell/energy/common_energy_fly_obj.h"
+#include "shell/energy_bar/common_energy_bar.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
 #include "menus/misc/gold_menu_manager.h"
+#include "menus/misc/rate_tip_controller.h"
+#include "menus/misc/rate_tip_view.h"
+#include "menus/misc/recovery_menu.h"
 #include "menus/misc/setting_menu_controller.h"
 #include "menus/misc/setting_menu_model.h"
 #include "menus/misc/setting_menu_view.h"
+#include "menus/misc/sign_controller.h"
+#include "menus/misc/sign_view.h"
 
 namespace bistro {
 
@@ -117,10 +124,10 @@ SceneObject* Word(const std::string& name, SceneObject* parent, Vec2 at) {
     return word;
 }
 
-template <class Fn>
-void OnTap(SceneObject* button, engine::Ref<SettingMenuView> view, Fn fn) {
+template <class View = SettingMenuView, class Fn>
+void OnTap(SceneObject* button, engine::Ref<View> view, Fn fn) {
     button->GetComponent<engine::Button>()->onClick.AddListener([view, fn] {
-        if (SettingMenuView* v = view.get()) fn(*v);
+        if (View* v = view.get()) fn(*v);
     });
 }
 
@@ -216,7 +223,7 @@ SceneObject* BuildThankView(SceneObject* content, engine::Ref<SettingMenuView> v
     rect->SetAnchoredPosition({0, 375});
     scroll->content = rect;
     scroll->viewport = viewport->GetComponent<engine::RectTransform>();
-    engine::Text* credits = P::KeyLabel(P::Rect("Text", list, {720, 1500}, {0, -750}), "SettingMenu_Credits", 34, P::kBrown, false);
+    engine::Text* credits = P::KeyLabel(P::Rect("Text", list, {720, 1500}), "SettingMenu_Credits", 34, P::kBrown, false);
     credits->alignment = engine::TextAlign::UpperCenter;
     overlay->SetActive(false);
     return overlay;
@@ -249,9 +256,10 @@ SceneObject* BuildSettingMenu(SceneObject* parent) {
     SceneObject* bubbleWord = Word("BubbleTxtImg", bubble, {0, 0});
     bubbleWord->transform().SetLocalScale({0.5f, 0.5f, 1});
     SceneObject* thank = WordButton("ThankBtn", "ThankTxtImg", background, "ThankIcon", {190, 120});
-    thank->Find("Icon")->transform().SetLocalScale({0.8f, 0.8f, 1});
-    thank->Find("ThankTxtImg")->transform().SetLocalScale({0.65f, 0.65f, 1});
-    thank->Find("ThankTxtImg")->transform().SetLocalPosition({25, 3, 0});
+    thank->Find("Icon")->transform().SetLocalScale({0.75f, 0.75f, 1});
+    thank->Find("Icon")->transform().SetLocalPosition({-62, 0, 0});
+    thank->Find("ThankTxtImg")->transform().SetLocalScale({0.55f, 0.55f, 1});
+    thank->Find("ThankTxtImg")->transform().SetLocalPosition({22, 3, 0});
     OnTap(thank, ref, [](SettingMenuView& v) { v.OnThankBtnClicked(true); });
     engine::Text* version = P::Label(P::Rect("VersionText", background, {300, 50}), 30, P::kBrown, false);
     version->text = "V";
@@ -260,6 +268,7 @@ SceneObject* BuildSettingMenu(SceneObject* parent) {
     SceneObject* download = WordButton("DownloadBtn", "DownloadTxtImg", background, "ThankIcon");
     OnTap(download, ref, [](SettingMenuView& v) { v.OnDownloadBtnClicked(); });
     SceneObject* language = WordButton("LanguageBtn", "LanguageTxtImg", background, "LanguageIcon");
+    language->Find("LanguageTxtImg")->transform().SetLocalScale({0.85f, 0.85f, 1});
     OnTap(language, ref, [](SettingMenuView& v) { v.OnLanguageBtnClicked(true); });
     SceneObject* fit = WordButton("FitScreenBtn", "FixScreenTxtImg", background, "FitIcon");
     fit->Find("FixScreenTxtImg")->transform().SetLocalScale({0.8f, 0.8f, 1});
@@ -302,11 +311,116 @@ SceneObject* BuildSettingMenu(SceneObject* parent) {
     return root;
 }
 
+// ---- Energy refill window ----
+
+SceneObject* BuildRecoveryHeart(SceneObject* parent) {
+    SceneObject* heart = Art("EnergyFlyObj", parent, {70, 64}, {0, 0}, "HeartOne");
+    heart->AddComponent<CommonEnergyFlyObj>();
+    return heart;
+}
+
+SceneObject* BuildRecoveryMenu(SceneObject* parent) {
+    SceneObject* root = P::Stretched("RecoveryMenu", parent);
+    P::Flat(P::Stretched("BlackImg", root), {0, 0, 0, 0}, true);
+    SceneObject* content = Art("Content", root, {860, 1080}, {0, 40}, "Board");
+    content->GetComponent<engine::Image>()->raycastTarget = true;
+    SceneObject* ribbon = Art("TitleBand", content, {640, 130}, {0, 480}, "Ribbon");
+    engine::Text* title = P::CenteredLabel(P::Rect("Title", content, {600, 110}, {0, 480}), 52, P::kCream);
+    title->outlineColor = P::kBrown;
+    (void)ribbon;
+    Button("CloseBtn", content, {100, 100}, {390, 490}, "CloseButton");
+    // The window's own bar, the hearts' target; its add button would only open this window again.
+    if (SceneObject* bar = engine::Resources::Current().Instantiate(CommonEnergyBar::TemplatePath, content)) {
+        bar->SetName("EnergyBar");
+        bar->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 320});
+        if (SceneObject* add = bar->Find("AddBtn")) engine::DestroyImmediate(add);
+    }
+    // Five hearts for the store.
+    SceneObject* five = Art("Heart_Five", content, {240, 170}, {-195, 90}, "HeartFive");
+    P::CenteredLabel(P::Rect("Tip", five, {320, 70}, {0, -125}), 36, P::kBrown);
+    SceneObject* buy = Button("Btn_0", content, {320, 130}, {-195, -150}, "GreenButton");
+    P::CenteredLabel(P::Stretched("Num", buy), 48, P::kCream)->outlineColor = P::kBrown;
+    // One heart for an ad, or how long until the next one.
+    Art("Heart", content, {170, 170}, {195, 90}, "HeartOne");
+    SceneObject* ad = Button("ADBtn", content, {320, 130}, {195, -150}, "BlueButton");
+    Art("Icon", ad, {70, 56}, {-110, 0}, "AdIcon");
+    P::CenteredLabel(P::Rect("Tip", ad, {220, 110}, {35, 0}), 32, P::kCream)->outlineColor = P::kBrown;
+    P::CenteredLabel(P::Rect("TimeTip_0", content, {340, 150}, {195, -150}), 30, P::kBrown);
+    P::CenteredLabel(P::Rect("TimeTip_1", content, {340, 60}, {195, -115}), 30, P::kBrown);
+    P::CenteredLabel(P::Rect("TimeTip_2", content, {340, 110}, {195, -185}), 28, P::kBrown);
+    SceneObject* tip = Art("Tip", content, {760, 130}, {0, -370}, "TipBar");
+    P::CenteredLabel(P::Rect("Word", tip, {720, 110}), 32, P::kBrown);
+    root->AddComponent<RecoveryMenu>()->commonEnergyFlyObj = RecoveryMenu::Heart_Template_Path;
+    // Closed until the energy bar's add button opens it.
+    root->SetActive(false);
+    return root;
+}
+
+// ---- Rate prompt ----
+
+constexpr const char* Rate_Character = "UI/RateTip/Chef";
+
+SceneObject* BuildRateTip(SceneObject* parent) {
+    SceneObject* root = P::Stretched("RateTip", parent);
+    SceneObject* content = P::Stretched("Content", root);
+    P::Picture(content, Pack, "Backdrop", true);
+    SceneObject* board = Art("Board", content, {820, 700}, {0, -80}, "RateBoard");
+    SceneObject* character = P::Rect("Skeleton", content, {240, 300}, {0, 270});
+    P::Skeleton(character, Rate_Character, "Idle");
+    character->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0};
+    SceneObject* text = P::Rect("Text", board, {720, 220}, {0, 120});
+    P::KeyLabel(text, "RateTip_Text", 42, P::kBrown);
+    auto* view = root->AddComponent<RateTipView>();
+    engine::Ref<RateTipView> ref(view);
+    SceneObject* no = Button("NoButton", board, {300, 120}, {RateTipView::No_Start_X, -180}, "GrayButton");
+    P::KeyLabel(P::Stretched("Label", no), "RateTip_No", 44, P::kCream);
+    SceneObject* yes = Button("YesButton", board, {300, 120}, {RateTipView::Yes_Start_X, -180}, "GreenButton");
+    P::KeyLabel(P::Stretched("Label", yes), "RateTip_Yes", 44, P::kCream);
+    SceneObject* get = Button("GetButton", board, {360, 130}, {0, -180}, "GreenButton");
+    P::KeyLabel(P::Stretched("Label", get), "RateTip_Get", 44, P::kCream);
+    for (SceneObject* label : {no->Find("Label"), yes->Find("Label"), get->Find("Label")})
+        label->GetComponent<engine::Text>()->outlineColor = P::kBrown;
+    OnTap<RateTipView>(no, ref, [](RateTipView& v) { v.OnNoButtonClicked(); });
+    OnTap<RateTipView>(yes, ref, [](RateTipView& v) { v.OnYesButtonClicked(); });
+    OnTap<RateTipView>(get, ref, [](RateTipView& v) { v.OnGetButtonClicked(); });
+    get->SetActive(false);
+    text->SetActive(false);
+    content->SetActive(false);
+    view->uiList = {content, character, no, yes, get, text};
+    auto* controller = root->AddComponent<RateTipController>();
+    controller->view = view;
+    return root;
+}
+
+// ---- Identity-verification prompt ----
+
+SceneObject* BuildSignMenu(SceneObject* parent) {
+    SceneObject* root = P::Stretched("SignMenu", parent);
+    SceneObject* content = P::Stretched("Content", root);
+    content->transform().SetLocalPosition({0, SignView::Hidden_Y, 0});
+    SceneObject* board = Art("Board", content, {820, 900}, {0, 0}, "SignBoard");
+    board->GetComponent<engine::Image>()->raycastTarget = true;
+    Art("TitleBand", board, {640, 130}, {0, 400}, "Ribbon");
+    Word("TitleImg", board, {0, 400});
+    Art("Card", board, {260, 170}, {0, 170}, "IdCard");
+    Word("ContentImg", board, {0, -40});
+    SceneObject* button = Button("Button", content, {360, 140}, {0, -300}, "GreenButton");
+    Word("BtnImg", button, {0, 3});
+    auto* view = root->AddComponent<SignView>();
+    auto* controller = root->AddComponent<SignController>();
+    controller->view = view;
+    return root;
+}
+
 }  // namespace
 
 void RegisterHubMiscTemplates() {
     engine::Resources::RegisterTemplate(GoldMenuManager::Template_Path, BuildGoldMenu);
     engine::Resources::RegisterTemplate(SettingMenuController::Template_Path, BuildSettingMenu);
+    engine::Resources::RegisterTemplate(RecoveryMenu::Template_Path, BuildRecoveryMenu);
+    engine::Resources::RegisterTemplate(RecoveryMenu::Heart_Template_Path, BuildRecoveryHeart);
+    engine::Resources::RegisterTemplate(RateTipController::Template_Path, BuildRateTip);
+    engine::Resources::RegisterTemplate(SignController::Template_Path, BuildSignMenu);
 }
 
 }  // namespace bistro

@@ -552,10 +552,11 @@ void GamePassManager::CheckRealNameButton() {
 }
 
 void GamePassManager::OnClickUnlockLevel() {
-    if (GameManager::isRelease) return;
+#ifndef BISTRO_RELEASE
     if (GameManager* core = Core()) core->UnlockAllLevel();
     engine::Log::Debug("解锁全部关卡");
     engine::Application::Current().Quit();
+#endif
 }
 
 void GamePassManager::UnlockCollectionButton() {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "menus/misc/recovery_menu.h"
 #include "shell/energy/energy_manager.h"
 
 namespace bistro {
@@ -54,7 +55,12 @@ void CommonEnergyBar::Awake() {
 }
 
 void CommonEnergyBar::OnAdd() {
-    engine::Log::Debug("CommonEnergyBar::OnAdd: energy is unlimited; no refill window");
+    EnergyManager* energy = energyManager;
+    if (!energy || energy->IsInfiniteY()) {
+        engine::Log::Debug("CommonEnergyBar::OnAdd: energy is unlimited; no refill window");
+        return;
+    }
+    if (RecoveryMenu* refill = RecoveryMenu::Instance()) refill->DoShow();
 }
 
 void CommonEnergyBar::Refresh() {

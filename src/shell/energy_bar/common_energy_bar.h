@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::Text> secTime;          // "TipNode/SecTime"
     EnergyManager* energyManager = nullptr;     // the process's one model
 
-    // The add button: the refill window opens only while energy is counted, which it never is.
+    // The add button: the refill window of the hub opens only while energy is counted, which in
+    // this game it never is.
     void OnAdd();
     // The bar as the model stands now.
     void Refresh();
