@@ -286,6 +286,7 @@ void MainCenter::OnWelcome() {
     }
     if (!facade->CheckCanEnterGame()) return;
     facade->RequestProductsData();
+    if (WelcomeEffect* welcome = welcomeEffect.get()) welcome->Enter();
     core->LoadScene(SceneConstant::Scene_Pass);
 }
 

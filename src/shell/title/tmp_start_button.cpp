@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -20,6 +21,7 @@ void Pulse(engine::Graphic& graphic) {
 }  // namespace
 
 void TmpStartButton::Start() {
+    if (held_) return;  // answered on the very frame it appeared
     if (auto* image = GetComponent<engine::Image>()) Pulse(*image);
     if (engine::SceneObject* word = sceneObject()->Find("World"))
         if (auto* label = word->GetComponent<engine::Text>()) {
@@ -28,6 +30,17 @@ void TmpStartButton::Start() {
             Pulse(*label);
             label->color = {own.r, own.g, own.b, Faint_Alpha};
         }
+}
+
+void TmpStartButton::Hold() {
+    held_ = true;
+    auto hold = [](engine::Graphic* graphic) {
+        if (!graphic) return;
+        engine::KillTweensOf(graphic);
+        graphic->color.a = 1;
+    };
+    hold(GetComponent<engine::Image>());
+    if (engine::SceneObject* word = sceneObject()->Find("World")) hold(word->GetComponent<engine::Text>());
 }
 
 }  // namespace bistro

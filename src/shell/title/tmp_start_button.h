@@ -11,8 +11,14 @@ public:
     // Seconds of one fade, either way.
     static constexpr float Pulse_Seconds = 1.0f;
 
+    // Stops the pulse and holds the prompt fully lit: it has been answered.
+    void Hold();
+
 protected:
     void Start() override;
+
+private:
+    bool held_ = false;
 };
 
 }  // namespace bistro

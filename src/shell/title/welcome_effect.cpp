@@ -5,6 +5,7 @@
 #include "engine/routine/routine.h"
 #include "shell/config/game_data_manager.h"
 #include "shell/title/main_center.h"
+#include "shell/title/tmp_start_button.h"
 
 namespace bistro {
 
@@ -34,6 +35,14 @@ void WelcomeEffect::InitData() {
 void WelcomeEffect::UpdateStartSprite() {
     engine::SceneObject* prompt = start.get();
     GameDataManager::ChangeContentTextByIdRichLabel(prompt ? prompt->Find("World") : nullptr, "ClickStart");
+}
+
+void WelcomeEffect::Enter() {
+    if (engine::SceneObject* welcome = button.get()) welcome->SetActive(false);
+    engine::SceneObject* prompt = start.get();
+    if (!prompt) return;
+    if (auto* pulse = prompt->GetComponent<TmpStartButton>()) pulse->Hold();
+    GameDataManager::ChangeContentTextByIdRichLabel(prompt->Find("World"), "Title_Opening");
 }
 
 }  // namespace bistro

@@ -31,6 +31,9 @@ public:
     void InitData();
     // The prompt's label shows "ClickStart" in the current language.
     void UpdateStartSprite();
+    // The welcome tap is taken: the button takes no other, and the prompt, steady, says the bistro
+    // is opening. The hub takes a moment to build, and until it shows, the window keeps this frame.
+    void Enter();
 
 protected:
     void Start() override { InitData(); }

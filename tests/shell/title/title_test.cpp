@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -153,6 +154,29 @@ TEST_F(TitleTest, TheWelcomeButtonTappedOpensTheHub) {
     EXPECT_FALSE(MainCenter::instance) << "the title controller went with its scene";
     EXPECT_EQ(GameEventBus::GetInstance()->HandlerCount(SDKMessageKind::Init), 0u);
     EXPECT_NE(Find("Canvas/Board/Title"), nullptr);
+}
+
+// The hub takes a moment to build; the window shows the frame painted with the tap until then,
+// and that frame must not still be asking for a tap.
+TEST_F(TitleTest, TheFramePaintedAsTheWelcomeTapOpensTheHubNoLongerAsksForATap) {
+    auto painted = [this](const std::string& key) {
+        const std::string text = bistro::CommonUtils::GetStr(bistro::LocalString::TryGet(key));
+        for (const engine::DrawCommand& c : backend().lastFrame().commands) {
+            std::string drawn;
+            for (const engine::TextRun& run : c.runs) drawn += run.text;
+            if (c.kind == engine::DrawCommand::Kind::Text && drawn == text) return true;
+        }
+        return false;
+    };
+    StartGame();
+    engine::SceneObject* button = WaitForWelcomeButton();
+    ASSERT_NE(button, nullptr);
+    Step();
+    ASSERT_TRUE(painted("ClickStart"));
+    TapObject(button);  // pressed on one frame, released (the tap) on the next, the last painted
+    ASSERT_EQ(app().scenes().ActiveSceneIndex(), SceneConstant::Scene_Pass);
+    EXPECT_FALSE(painted("ClickStart"));
+    EXPECT_TRUE(painted("Title_Opening"));
 }
 
 TEST_F(TitleTest, WhereALoginIsNeededNothingLoadsTheWelcomeWaitsAndALoginLoadsTheAccountsData) {
