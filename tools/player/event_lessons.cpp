@@ -4,7 +4,10 @@
 #include "level/hub/event_center.h"
 #include "level/waiter/game_waiter_manager.h"
 #include "level/waiter/waiter_id.h"
+#include "level/kitchen/game_chef_manager.h"
 #include "levelplay/events/event_mouse_manager.h"
+#include "levelplay/events/event_rabbit_manager.h"
+#include "levelplay/events/rabbit_field.h"
 #include "levelplay/events/game_event_manager.h"
 #include "screen.h"
 
@@ -31,13 +34,24 @@ bool EventLessons::TapWhereShown(engine::SceneObject* obj, int framesAfter) {
     return true;
 }
 
-bool EventLessons::Act() { return CatchMouse() || WakeWaiter(); }
+bool EventLessons::Act() { return CatchMouse() || CatchRabbit() || WakeWaiter(); }
 
 bool EventLessons::CatchMouse() {
     // A mouse still peeping out (not ducking, not caught) is worth a tap.
     bistro::EventMouseManager* mice = SmallEvent<bistro::EventMouseManager>();
     if (!mice || !mice->mouse || mice->isHiding || mice->isCatching) return false;
     return TapWhereShown(mice->mouse->Find("Button"));
+}
+
+bool EventLessons::CatchRabbit() {
+    // Worth a tap while it is up and some chef lacks what it brings, with nothing on its way yet.
+    bistro::EventRabbitManager* rabbit = SmallEvent<bistro::EventRabbitManager>();
+    if (!rabbit || !rabbit->isRabbitAppeared || rabbit->isHiding || rabbit->isCatching) return false;
+    bistro::RabbitField* field = rabbit->GetRabbitField();
+    bistro::EventCenter* level = Level();
+    bistro::GameChefManager* chefs = level ? level->gameChefManager.get() : nullptr;
+    if (!field || field->flyCount != 0 || !chefs || !chefs->IsNeedFoodMaterialChef(field->GetFieldId())) return false;
+    return TapWhereShown(rabbit->GetRabbitObj()->Find("Button"));
 }
 
 bool EventLessons::WakeWaiter() {

@@ -1,6 +1,7 @@
 // What the scripted player has learnt of the level's small events, each answered as a player
 // answers it, by taps where the trouble shows: a mouse that pops up beside a table is tapped before
-// it ducks away; a sleeping waiter is tapped until he gets up.
+// it ducks away; the rabbit is tapped when a chef lacks the ingredient it brings; a sleeping waiter
+// is tapped until he gets up.
 #pragma once
 
 #include "finger.h"
@@ -16,6 +17,7 @@ public:
     bool Act();
 
     bool CatchMouse();
+    bool CatchRabbit();
     bool WakeWaiter();
 
     int taps = 0;  // taps that answered an event

@@ -28,6 +28,7 @@
 #include "level/serve/food.h"
 #include "level/wheel/timing_wheel.h"
 #include "levelplay/aims/game_challenge_aim_manager.h"
+#include "levelplay/events/rabbit_field.h"
 #include "levelplay/item/game_item_manager.h"
 #include "levelplay/item/get_item_view.h"
 #include "levelplay/item/item_select.h"
@@ -313,7 +314,10 @@ LevelPlayer::Ingredient LevelPlayer::FetchIngredient(bistro::ChefRoleButton* che
     const auto field = info && info->foodMenuData ? info->foodMenuData->foodFieldData : nullptr;
     if (!field || chef->IsHasFoodMaterial(field->refId)) return Ingredient::Ready;
     bistro::GameSceneManager* scene = Floor();
-    auto* foodField = dynamic_cast<bistro::FoodField*>(scene ? scene->GetFoodField(field->refId) : nullptr);
+    bistro::CommonField* placed = scene ? scene->GetFoodField(field->refId) : nullptr;
+    // The rabbit brings its ingredient when it comes up; the event lessons catch it then.
+    if (dynamic_cast<bistro::RabbitField*>(placed)) return Ingredient::Waiting;
+    auto* foodField = dynamic_cast<bistro::FoodField*>(placed);
     if (!foodField) {
         problems_.Report("the level has no field for ingredient " + field->refId);
         return Ingredient::Waiting;

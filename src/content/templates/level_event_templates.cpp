@@ -1,5 +1,5 @@
 // The small events of a level: each event's manager object, and what the events bring onto the
-// floor and the screen: the mouse with its caught-mice counter, ...
+// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, ...
 #include <string>
 
 #include <fmt/format.h>
@@ -17,6 +17,7 @@
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
 #include "levelplay/events/power_event_manager.h"
+#include "levelplay/events/rabbit_field.h"
 
 namespace bistro {
 
@@ -29,11 +30,13 @@ using engine::Vec3;
 constexpr const char* Event_Pack = "Level/Event";
 constexpr const char* Mouse_Path = "prefabs/OperationPrefab/Event/Mouse/Mouse";
 constexpr const char* Mouse_Skeleton = "Level/Event/Mouse";
+constexpr const char* Rabbit_Skeleton = "Level/Event/Rabbit";
 // The mice and the rabbit stand among the customers, depth-sorted with them.
 constexpr const char* Floor_Figure_Layer = "Menu";
 constexpr int Word_Order = 30000;
 // The mice and the rabbit are drawn larger than life so that they read, and are hit, on a phone.
 constexpr float Figure_Scale = 1.3f;
+constexpr float Rabbit_Scale = 1.5f;
 
 template <class Manager>
 Manager* EventManagerRoot(SceneObject* parent, const std::string& name, SceneObject** root) {
@@ -91,6 +94,23 @@ SceneObject* BuildMouseManager(SceneObject* parent, const std::string& name) {
     return root;
 }
 
+// ---- Rabbit ----
+
+// The rabbit's manager with the rabbit itself, hidden until it comes up: its figure with a basket
+// of the ingredient, its tap area and its field.
+SceneObject* BuildRabbitManager(SceneObject* parent) {
+    SceneObject* root = nullptr;
+    EventManagerRoot<EventRabbitManager>(parent, "EventRabbitManager", &root);
+    SceneObject* rabbit = SceneObject::Create(EventRabbitManager::Rabbit_Name, root);
+    rabbit->transform().SetLocalScale({Rabbit_Scale, Rabbit_Scale, 1});
+    auto* figure = rabbit->AddComponent<engine::SkeletonAnimation>();
+    figure->LoadSkeletonData(Rabbit_Skeleton);
+    figure->sortingLayerName = Floor_Figure_Layer;
+    TapArea(rabbit, {2.0f, 2.6f}, {0, 1.1f});
+    rabbit->AddComponent<RabbitField>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterLevelEventTemplates() {
@@ -100,8 +120,7 @@ void RegisterLevelEventTemplates() {
     Resources::RegisterTemplate(TemplatePathConstant::Event_FixDesk_Manager, [](SceneObject* p) {
         return BuildEventManager<EventFixDeskManager>(p, "EventFixDeskManager");
     });
-    Resources::RegisterTemplate(TemplatePathConstant::Event_Rabbit_Manager,
-                                [](SceneObject* p) { return BuildEventManager<EventRabbitManager>(p, "EventRabbitManager"); });
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Rabbit_Manager, BuildRabbitManager);
     Resources::RegisterTemplate(TemplatePathConstant::Event_PowerCut_Manager,
                                 [](SceneObject* p) { return BuildEventManager<PowerEventManager>(p, "PowerEventManager"); });
     Resources::RegisterTemplate(TemplatePathConstant::Event_Mouse_Manager, [](SceneObject* p) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "shell/config/food_menu_data.h"
 
 namespace bistro {
@@ -27,6 +28,9 @@ public:
     void ReduceFlyCount() {
         if (flyCount > 0) --flyCount;
     }
+    // One ingredient of this field flies from `from` to every chef that lacks it now (each counted
+    // in flight); answers how many left.
+    int SendToNeedingChefs(engine::Vec3 from);
 };
 
 }  // namespace bistro

@@ -126,25 +126,8 @@ void FoodField::OnClick() {
 }
 
 void FoodField::GenerateFoodMaterial() {
-    GameChefManager* chefs = Chefs();
-    GameOtherObjectManager* pool = GameOtherObjectManager::instance.get();
-    const std::vector<ChefRoleButton*> needing =
-        chefs ? chefs->NeedFoodMaterialChefs(GetFieldId()) : std::vector<ChefRoleButton*>{};
     const engine::Vec3 at = transform().position();
-    for (ChefRoleButton* chef : needing) {
-        engine::SceneObject* piece = pool ? pool->SpawnPrefabObj(GameOtherConstant::FoodMaterial) : nullptr;
-        FoodMaterial* material = piece ? piece->GetComponent<FoodMaterial>() : nullptr;
-        if (!material) {
-            engine::Log::Error("FoodField: no {} to send ingredient {} to chef {}", GameOtherConstant::FoodMaterial,
-                               GetFieldId(), chef->name());
-            if (piece && pool) pool->DespawnPrefab(piece);
-            continue;
-        }
-        piece->transform().SetPosition({at.x, at.y + Material_Offset_Y, at.z});
-        material->InitData(this, chef, GetFieldId(), foodMaterialPosition);
-        material->InitHorizontal();
-        AddFlyCount();
-    }
+    SendToNeedingChefs({at.x, at.y + Material_Offset_Y, at.z});
     PlayField();
 }
 

@@ -13,6 +13,8 @@
 #include "level/hub/scene_object_show.h"
 #include "level/dish/food_field.h"
 #include "level/machine/food_device.h"
+#include "levelplay/events/event_rabbit_manager.h"
+#include "levelplay/events/rabbit_field.h"
 #include "shell/config/game_data_manager.h"
 #include "shell/config/scene_loader.h"
 #include "shell/game_manager.h"
@@ -247,10 +249,11 @@ void GameSceneManager::CreatCommonField(const FoodMenuInfo& dish, int materialPo
     if (GetFoodField(fieldId)) return;  // one field serves every dish of its ingredient
     CommonField* placed = nullptr;
     if (fieldId == CommonField::Rabbit_Field_Id) {
+        // The rabbit stands for this field.
         if (EventCenter* hub = EventCenter::instance.get())
             if (GameEventManager* events = hub->gameEventManager.get())
-                if (SmallEventManager* small = events->smallEventManager.get())
-                    placed = small->sceneObject()->GetComponentInChildren<CommonField>(true);
+                if (EventRabbitManager* rabbit = events->GetSmallManager<EventRabbitManager>())
+                    placed = rabbit->GetRabbitField();
         if (!placed) {
             engine::Log::Error("GameSceneManager: the rabbit's field is wanted but the level has no rabbit");
             return;

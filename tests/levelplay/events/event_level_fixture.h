@@ -20,7 +20,9 @@
 #include "levelplay/events/game_event_manager.h"
 #include "player/screen.h"
 #include "shell/config/generation_data.h"
+#include "shell/config/game_data_manager.h"
 #include "shell/config/generation_data_manager.h"
+#include "shell/config/scene_loader.h"
 #include "shell/save/player_chef_data.h"
 #include "shell/save/player_pass_data.h"
 
@@ -34,8 +36,15 @@ protected:
         return bistro::GenerationDataManager::GetBasicPassLevelData(static_cast<int>(type), month, day);
     }
 
-    // The save of a player who reached that level: its dishes and all three chefs.
+    // The save of a player who reached that level: its dishes, its machines and all three chefs.
     void PrepareSave(const bistro::PassLevelData& level) {
+        auto scene = bistro::GameDataManager::GetInstance().GetLoader<bistro::SceneLoader>(bistro::SceneLoader::File_Name);
+        if (level.ruleData && scene)
+            for (const auto& wave : level.ruleData->commonEventList)
+                for (const auto& member : wave->customerGroup)
+                    for (int position : member.orderFoodPosition)
+                        if (bistro::DeviceDataPtr device = position > 10 ? scene->GetDeviceData(position) : nullptr)
+                            if (!Pass().IsDeviceUnlocked(device->refId)) Pass().UnlockDevice(device->refId);
         bistro::PlayerChefData& chefs = *Core().GetPlayerChefData();
         if (!chefs.IsUnlockChef("chef_2")) chefs.UnlockChef("chef_2", 2);
         if (!chefs.IsUnlockChef("chef_3")) chefs.UnlockChef("chef_3", 3);
