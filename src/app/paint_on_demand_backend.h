@@ -26,7 +26,7 @@ public:
     engine::Vec2 ScreenSize() const override { return inner_->ScreenSize(); }
     engine::AudioOutput* Audio() override { return inner_->Audio(); }
     std::string GetClipboard() const override { return inner_->GetClipboard(); }
-    void SetClipboard(const std::string& text) override { inner_->SetClipboard(text); }
+    bool SetClipboard(const std::string& text) override { return inner_->SetClipboard(text); }
 
     engine::Backend& inner() { return *inner_; }
     // Frames handed over, and of those painted.

@@ -31,6 +31,7 @@ void RegisterContent() {
         bistro::RegisterHubReadyMenuTemplates();
         bistro::RegisterHubLevelMenuTemplates();
         bistro::RegisterHubMiscTemplates();
+        bistro::RegisterHubGiftTemplates();
         return true;
     }();
     (void)templates;

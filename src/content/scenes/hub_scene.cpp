@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/hub_collection_screens.h"
 #include "content/scenes/hub_misc_screens.h"
 #include "content/templates/hub_templates.h"
 #include "content/templates/ui_parts.h"
@@ -147,6 +148,8 @@ void BuildHubScene() {
     center->levelMenuController = Find<bistro::LevelMenuController>(levelMenu, "LevelMenuController");
     bistro::PlaceHubPanels(*center, root);
 
+    bistro::PlaceCollectionScreens(*center, root);
+
     // ---- The two bars and the navigation ----
     SceneObject* topbar = Place(H::Top_Bar_Path, "Topbar", root);
     SceneObject* buttons = Place(H::Bottom_Bar_Path, "buttons", root);
@@ -173,6 +176,7 @@ void BuildHubScene() {
             });
         }
     bistro::WireHubPanels(*center, *navigation);
+    bistro::WireCollectionScreens(*center, *navigation);
     AddBadge(badges, buttons, GamePassManager::Button_Upgrade, "Upgrade");
     AddBadge(badges, buttons, GamePassManager::Button_Start, "Start");
     AddBadge(badges, buttons, GamePassManager::Button_Furniture, "Furniture");

@@ -41,4 +41,6 @@ void RegisterHubNoticeTemplates();
 void RegisterHubLevelMenuTemplates();
 // The gold shop, the energy refill window, the settings and the rate and identity prompts.
 void RegisterHubMiscTemplates();
+// The hub's gift-code and invitation window.
+void RegisterHubGiftTemplates();
 }  // namespace bistro

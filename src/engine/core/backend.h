@@ -43,7 +43,12 @@ public:
     virtual AudioOutput* Audio() { return nullptr; }
 
     virtual std::string GetClipboard() const { return clipboard_; }
-    virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
+    // False when the text did not reach the desktop's clipboard (it is still kept for pasting
+    // inside the game).
+    virtual bool SetClipboard(const std::string& text) {
+        clipboard_ = text;
+        return true;
+    }
 
 protected:
     std::string clipboard_;
@@ -61,6 +66,12 @@ public:
     Vec2 ScreenSize() const override { return screen_; }
 
     void Inject(const InputEvent& e) { pending_.push_back(e); }
+    // Tests of a desktop whose clipboard refuses text switch this off.
+    bool clipboardWorks = true;
+    bool SetClipboard(const std::string& text) override {
+        Backend::SetClipboard(text);
+        return clipboardWorks;
+    }
     // The last frame's draw list, so tests can see what would have been painted.
     const DrawList& lastFrame() const { return last_; }
 

@@ -62,7 +62,7 @@ Rect Device::SafeArea() const {
 
 const std::string& Device::DataFolder() const { return app_.dataDir(); }
 std::string Device::GetClipboard() const { return app_.backend().GetClipboard(); }
-void Device::SetClipboard(const std::string& text) { app_.backend().SetClipboard(text); }
+bool Device::SetClipboard(const std::string& text) { return app_.backend().SetClipboard(text); }
 void Device::Quit() { app_.Quit(); }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
     std::string AppVersion() const { return BISTRO_VERSION; }
     const std::string& DataFolder() const;
     std::string GetClipboard() const;
-    void SetClipboard(const std::string& text);
+    // False when the desktop's clipboard did not take the text.
+    bool SetClipboard(const std::string& text);
     void Quit();
 
 private:

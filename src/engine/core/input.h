@@ -36,6 +36,8 @@ inline constexpr int Right = 1002;
 inline constexpr int Up = 1003;
 inline constexpr int Down = 1004;
 inline constexpr int F1 = 1101;
+// The paste shortcut (Ctrl+V, Shift+Insert): a focused text field inserts the clipboard's text.
+inline constexpr int Paste = 1201;
 }  // namespace Key
 
 }  // namespace engine

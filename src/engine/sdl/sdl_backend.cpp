@@ -216,7 +216,11 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (int k = MapKey(e.key.keysym.sym)) out.push_back(InputEvent::Key(k, e.type == SDL_KEYDOWN));
+                if ((e.key.keysym.mod & KMOD_CTRL && e.key.keysym.sym == SDLK_v) ||
+                    (e.key.keysym.mod & KMOD_SHIFT && e.key.keysym.sym == SDLK_INSERT))
+                    out.push_back(InputEvent::Key(Key::Paste, e.type == SDL_KEYDOWN));
+                else if (int k = MapKey(e.key.keysym.sym))
+                    out.push_back(InputEvent::Key(k, e.type == SDL_KEYDOWN));
                 break;
             case SDL_TEXTINPUT:
                 out.push_back(InputEvent::Text(e.text.text));
@@ -299,9 +303,13 @@ std::string SdlBackend::GetClipboard() const {
     return clipboard_;
 }
 
-void SdlBackend::SetClipboard(const std::string& text) {
+bool SdlBackend::SetClipboard(const std::string& text) {
     clipboard_ = text;
-    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Debug("sdl: clipboard not set: {}", SDL_GetError());
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Debug("sdl: clipboard not set: {}", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

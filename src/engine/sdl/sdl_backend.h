@@ -36,7 +36,7 @@ public:
     Vec2 ScreenSize() const override;
     AudioOutput* Audio() override;
     std::string GetClipboard() const override;
-    void SetClipboard(const std::string& text) override;
+    bool SetClipboard(const std::string& text) override;
 
     bool offscreen() const;
     // Where the logical screen is shown in the window's output pixels (origin upper left): the

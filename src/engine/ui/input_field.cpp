@@ -110,6 +110,10 @@ void InputField::OnKeyDown(int key) {
         DeactivateInputField();
         return;
     }
+    if (key == Key::Paste) {
+        Paste();
+        return;
+    }
     if (key == Key::Left) {
         SetCaretPosition(caret_ - 1);
         return;

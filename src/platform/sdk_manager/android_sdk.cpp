@@ -103,9 +103,10 @@ std::string AndroidSDK::doGetMetaData(const std::string& key) {
     return bridge_.CallActivityReturnText("doGetMetaData", key);
 }
 
-void AndroidSDK::doCopyToClipboard(const std::string& text) {
+bool AndroidSDK::doCopyToClipboard(const std::string& text) {
     PrintLog(kClass, "doCopyToClipboard", text);
-    bridge_.CallActivity("doCopyToClipboard", text);
+    // The phone's side copies and answers nothing: the call reaching it is all that is known.
+    return bridge_.CallActivity("doCopyToClipboard", text);
 }
 
 void AndroidSDK::doLoginRealName(const std::string& json) {

@@ -35,7 +35,7 @@ public:
     void doSendServer(const std::string& json) override;
     std::string doModifyGold(const std::string& json) override;
     std::string doGetMetaData(const std::string& key) override;
-    void doCopyToClipboard(const std::string& text) override;
+    bool doCopyToClipboard(const std::string& text) override;
     // The identity check is the platform's: never answered as verified locally.
     void doLoginRealName(const std::string& json) override;
     void doOpenRealName(const std::string& json) override;

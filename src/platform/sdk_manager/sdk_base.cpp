@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/utils/json.h"
 #include "framework/utils/my_json_utils.h"
@@ -144,7 +145,10 @@ std::string SDKBase::doGetMetaData(const std::string& key) {
     return "";
 }
 
-void SDKBase::doCopyToClipboard(const std::string& text) { PrintLog("SDKBase", "doCopyToClipboard", text); }
+bool SDKBase::doCopyToClipboard(const std::string& text) {
+    PrintLog("SDKBase", "doCopyToClipboard", text);
+    return engine::Application::Current().device().SetClipboard(text);
+}
 
 void SDKBase::doLoginRealName(const std::string& json) {
     PrintLog("SDKBase", "doLoginRealName", json);

@@ -35,7 +35,8 @@ public:
     // The answer text: a code ("1" accepted, "0" refused), "_" and the new gold total.
     virtual std::string doModifyGold(const std::string& json);
     virtual std::string doGetMetaData(const std::string& key);
-    virtual void doCopyToClipboard(const std::string& text);
+    // The desktop's clipboard; false when it did not take the text.
+    virtual bool doCopyToClipboard(const std::string& text);
     virtual void doLoginRealName(const std::string& json);
     virtual void doOpenRealName(const std::string& json);
 

@@ -318,8 +318,9 @@ std::string ZappzSDKManager::ModifyGold(int change, const std::string& reason) {
     return api ? api->doModifyGold(Print(request)) : std::string();
 }
 
-void ZappzSDKManager::CopyToClipboard(const std::string& text) {
-    if (auto api = Backend("CopyToClipboard")) api->doCopyToClipboard(text);
+bool ZappzSDKManager::CopyToClipboard(const std::string& text) {
+    auto api = Backend("CopyToClipboard");
+    return api && api->doCopyToClipboard(text);
 }
 
 // ---- Answers ----

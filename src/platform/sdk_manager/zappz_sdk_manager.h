@@ -130,7 +130,8 @@ public:
     void doShare(const std::string& json);
     // The backend's answer: a code ("1" accepted, "0" refused), "_" and the new gold total.
     std::string ModifyGold(int change, const std::string& reason);
-    void CopyToClipboard(const std::string& text);
+    // True when the text reached the clipboard.
+    bool CopyToClipboard(const std::string& text);
 
     // ---- Answers: one JSON text each, also called by name on the object ----
     // An answer that is not a JSON object, lacks a field or has a field of the wrong form changes

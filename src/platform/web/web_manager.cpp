@@ -69,6 +69,9 @@ void WebManager::Post(const std::string& cmd, const std::string& subCmd, const F
         // Not sent: the answer is a failure, told as the transport would tell it.
         if (!pathOk)
             engine::Log::Error("WebManager::Post: the command \"{}\" / \"{}\" is not a plain path", cmd, subCmd);
+        else if (address.empty())
+            engine::Log::Debug("WebManager: no game server is set (setting {}); {}/{} not sent", Outer_IP_Setting,
+                               cmd, subCmd);
         else
             engine::Log::Error("WebManager::Post: the server address \"{}\" (setting {}) is not host:port", address,
                                Outer_IP_Setting);

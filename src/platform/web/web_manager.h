@@ -33,7 +33,8 @@ public:
     // First call: makes the object "WebManager", keeps it across scene changes, adds the client.
     static WebManager* GetInstance();
 
-    // The server's address as host ":" port, from the setting "web.outerIP".
+    // The server's address as host ":" port, from the setting "web.outerIP". The desktop product
+    // has no server of its own: empty by default, and then no request is ever made.
     std::string outerIP;
     // A local test address ("web.innerIP"); not used while useOuter holds.
     std::string innerIP;
@@ -43,7 +44,8 @@ public:
     // of this post (also when other posts are in flight), a transport failure (no connection, an
     // HTTP error status, the time-out) its networkError callback when there is one. A command or
     // sub-command that is not a plain path word, or an address that is not host:port, is refused
-    // as a failure without a request, so that no text can change where the form goes.
+    // as a failure without a request, so that no text can change where the form goes. With no
+    // address set at all the post is a failure too, without a request and without an error line.
     void Post(const std::string& cmd, const std::string& subCmd, const Form& data, OnComplete complete,
               OnNetworkError networkError = nullptr);
 

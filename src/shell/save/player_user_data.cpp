@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/text/utf8.h"
 #include "framework/mvc/mvc_controller.h"
 #include "framework/popup/pop_up_window.h"
 #include "framework/utils/common_utils.h"
@@ -303,7 +304,8 @@ void PlayerUserData::PostInvitationCode(const std::string& invitationCode) {
         Tell(Msg_PostInvitationCodeDone, Answer_False);
         return;
     }
-    if (invitationCode == inviteCode || invitationCode.size() <= Min_Invitation_Code_Length) {
+    // Counted in characters: a code of two Chinese characters is six bytes but still too short.
+    if (invitationCode == inviteCode || engine::Utf16Length(invitationCode) <= Min_Invitation_Code_Length) {
         Show(Text_Invitation_Code_Invalid);
         Tell(Msg_PostInvitationCodeDone, Answer_False);
         return;

@@ -25,7 +25,7 @@ public:
     static constexpr int Tier_3_Invites = 7;
     // A gift code: exactly this many ASCII letters and digits.
     static constexpr std::size_t Cdk_Length = 32;
-    // A friend's invitation code must be longer than this.
+    // A friend's invitation code must be longer than this many characters.
     static constexpr std::size_t Min_Invitation_Code_Length = 3;
 
     // Server commands and answers.

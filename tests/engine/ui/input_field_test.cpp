@@ -98,7 +98,7 @@ TEST_F(InputFieldTest, ContentTypesFilterWhatIsTypedAndSet) {
 TEST_F(InputFieldTest, PasteInsertsTheClipboard) {
     app().backend().SetClipboard("GIFT-CODE");
     Tap({540, 960});
-    field->Paste();
+    Key(Key::Paste);  // Ctrl+V
     EXPECT_EQ(field->text(), "GIFT-CODE");
     EXPECT_EQ(changes.back(), "GIFT-CODE");
 }

@@ -9,6 +9,7 @@
 
 #include "content/content.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/net/fake_servers.h"
 #include "engine/ui/camera.h"
@@ -56,10 +57,26 @@ protected:
 };
 
 TEST_F(WebManagerTest, TheAddressComesFromTheSetting) {
-    EXPECT_EQ(WebManager::GetInstance()->outerIP, app().settings().GetString("web.outerIP"));
-    EXPECT_FALSE(WebManager::GetInstance()->outerIP.empty());
+    app().settings().Set("web.outerIP", "game.example.org:8080");
+    EXPECT_EQ(WebManager::GetInstance()->outerIP, "game.example.org:8080");
     EXPECT_EQ(WebManager::GetInstance()->sceneObject()->name(), "WebManager");
     EXPECT_EQ(WebManager::GetInstance(), WebManager::GetInstance());
+}
+
+TEST_F(WebManagerTest, WithNoServerSetNothingIsSentAndThePostFailsQuietly) {
+    // The shipped settings name no server: the desktop product has none.
+    ASSERT_TRUE(app().settings().GetString("web.outerIP").empty());
+    WebManager* web = WebManager::GetInstance();
+    ASSERT_TRUE(web->outerIP.empty());
+    const std::size_t errorsBefore = engine::Log::Entries().size();
+    bool failed = false, completed = false;
+    web->Post(
+        "friend", "register", {{"none", "none"}}, [&](const std::string&) { completed = true; }, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(web->pendingPosts(), 0);
+    for (std::size_t i = errorsBefore; i < engine::Log::Entries().size(); ++i)
+        EXPECT_NE(engine::Log::Entries()[i].level, engine::LogLevel::Error) << engine::Log::Entries()[i].text;
 }
 
 TEST_F(WebManagerTest, CommandsBecomePathsWithATrailingSlash) {

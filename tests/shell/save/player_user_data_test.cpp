@@ -388,7 +388,9 @@ TEST_F(UserDataTest, InvitationCodesThatAreRefusedAtOnce) {
         const char* shown;
     };
     for (Case c : {Case{"", "INVITATION_CODE_EMPTY"}, Case{"QX7K2P", "INVITATION_CODE_INVALID"},
-                   Case{"ABC", "INVITATION_CODE_INVALID"}}) {
+                   Case{"ABC", "INVITATION_CODE_INVALID"},
+                   // Two characters, six bytes: still too short.
+                   Case{"\xe9\x87\x91\xe5\xb8\x81", "INVITATION_CODE_INVALID"}}) {
         model->seen.clear();
         data->PostInvitationCode(c.code);
         EXPECT_EQ(BoxText(), c.shown) << c.code;
