@@ -35,13 +35,14 @@ TEST_F(PassCenterTest, ASecondRootLeavesTheLiveOneInPlace) {
 
 TEST_F(PassCenterTest, ARootWhoseSceneIsGoneCountsAsAbsentAndTheNextHubsRootTakesOver) {
     EnterHub();
-    PassCenter* first = Center();
+    // By instance id: the new root may well reuse the old one's memory.
+    const int first = Center()->GetInstanceID();
     app().scenes().LoadScene(bistro::SceneConstant::Scene_Main);
     Step();
     EXPECT_EQ(PassCenter::Live(), nullptr);
     EnterHub();
     ASSERT_NE(PassCenter::Live(), nullptr);
-    EXPECT_NE(PassCenter::Live(), first);
+    EXPECT_NE(PassCenter::Live()->GetInstanceID(), first);
     EXPECT_EQ(PassCenter::Live()->gamePassManager.get(), Nav());
 }
 
