@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/mvc/mvc_view.h"
 #include "level/hub/event_center.h"
@@ -35,6 +36,10 @@ bool TutorialSpotlight::HitTest(engine::Vec2 worldPoint) const {
     if (rx <= 0 || ry <= 0) return true;
     const float dx = (worldPoint.x - cx) / rx, dy = (worldPoint.y - cy) / ry;
     return dx * dx + dy * dy > 1.0f;
+}
+
+void TutorialSpotlight::OnPointerClick(engine::PointerEventData&) {
+    if (TutorialWindow* window = GetComponentInParent<TutorialWindow>()) window->NudgeGuide();
 }
 
 // ---- Parts ----
@@ -116,6 +121,7 @@ engine::Vec3 TutorialWindow::LocalPointOfWorld(engine::Vec3 world, engine::Vec3 
 // ---- Spotlight ----
 
 void TutorialWindow::ShowMask(engine::Vec3 maskPos, bool activeBtn, bool transparent) {
+    EndNudge();
     if (engine::Image* spot = mask.get()) {
         spot->sceneObject()->SetActive(true);
         spot->transform().SetLocalPosition(maskPos);
@@ -128,6 +134,7 @@ void TutorialWindow::ShowMask(engine::Vec3 maskPos, bool activeBtn, bool transpa
 }
 
 void TutorialWindow::HideMask() {
+    EndNudge();
     if (engine::Image* spot = mask.get()) spot->sceneObject()->SetActive(false);
     SetShown(maskBtnNative.get(), false);
 }
@@ -143,6 +150,7 @@ void TutorialWindow::HideTapSpot() {
 }
 
 void TutorialWindow::ShowLockedMask(engine::SceneObject* target) {
+    EndNudge();
     if (engine::Image* spot = mask.get()) {
         spot->sceneObject()->SetActive(true);
         spot->color = {1, 1, 1, 1};
@@ -152,6 +160,7 @@ void TutorialWindow::ShowLockedMask(engine::SceneObject* target) {
 }
 
 void TutorialWindow::HideLockedMask() {
+    EndNudge();
     if (engine::Image* spot = mask.get()) spot->sceneObject()->SetActive(false);
     lockedObject = nullptr;
 }
@@ -426,6 +435,38 @@ GameTutorialManager* TutorialWindow::Engine() {
     if (EventCenter* level = EventCenter::instance.get()) return level->gameTutorialManager.get();
     if (PassCenter* hub = PassCenter::instance.get()) return hub->gameTutorialManager.get();
     return nullptr;
+}
+
+void TutorialWindow::EndNudge() {
+    // Each nudge puts back what it changed when it is killed.
+    fingerNudge_.Kill();
+    ringNudge_.Kill();
+}
+
+void TutorialWindow::NudgeGuide() {
+    EndNudge();
+    if (engine::SceneObject* finger = IsFingerShown() ? FingerObject() : nullptr) {
+        engine::Transform& t = finger->transform();
+        const engine::Vec3 scale = t.localScale();
+        engine::Ref<engine::SceneObject> ref(finger);
+        fingerNudge_ = engine::PunchScale(t, {Nudge_Finger_Grow, Nudge_Finger_Grow, 0}, Nudge_Seconds, 4, 0.5f)
+                           .SetUpdate(true)
+                           .OnKill([ref, scale] {
+                               if (ref) ref->transform().SetLocalScale(scale);
+                           });
+    }
+    engine::Image* ring = mask.get();
+    if (ring && ring->sceneObject()->activeInHierarchy()) {
+        const float alpha = ring->color.a;
+        engine::Ref<engine::Image> ref(ring);
+        ring->color.a = 1;
+        ringNudge_ = engine::FadeTo(*ring, alpha, Nudge_Seconds)
+                         .SetEase(engine::Ease::InQuad)
+                         .SetUpdate(true)
+                         .OnKill([ref, alpha] {
+                             if (ref) ref->color.a = alpha;
+                         });
+    }
 }
 
 void TutorialWindow::CallStepMethod(const std::string& method) {

@@ -6,7 +6,8 @@
 // Other level features borrow its finger (the sleeping waiter, the power cut, the first fever).
 //
 // While the spotlight shows, every tap outside its hole is caught (the player can only reach what
-// the spotlight shows); a tap in the hole goes to the spotlight button when it is shown, else to
+// the spotlight shows) and nudges the guide: the finger bounces and the spotlight's ring flashes
+// where the tap is wanted. A tap in the hole goes to the spotlight button when it is shown, else to
 // what lies under the overlay.
 //
 // Set-up: the template "prefabs/OperationPrefab/Tutorbial/TutorialWindow" in a level, the hub's
@@ -18,6 +19,8 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -31,9 +34,11 @@ class GameTutorialManager;
 
 // The spotlight's picture. It catches taps everywhere except in its own oval (the hole), so that
 // taps reach only what the spotlight shows.
-class TutorialSpotlight : public engine::Image {
+class TutorialSpotlight : public engine::Image, public engine::IPointerClickHandler {
 public:
     bool HitTest(engine::Vec2 worldPoint) const override;
+    // A tap it caught: the overlay nudges its guide.
+    void OnPointerClick(engine::PointerEventData& e) override;
 };
 
 class TutorialWindow : public engine::Component {
@@ -62,6 +67,9 @@ public:
     static constexpr float Finger_Rest_Seconds = 0.1f;
     static constexpr float Process_Slide_Seconds = 0.25f;
     static constexpr float Process_Update_Seconds = 0.8f;
+    // A caught tap's nudge, on real time: the finger's bounce and the ring's flash fading out.
+    static constexpr float Nudge_Seconds = 0.6f;
+    static constexpr float Nudge_Finger_Grow = 0.4f;
     static constexpr engine::Vec3 Character_Right{325, -125, 0};
     static constexpr engine::Vec3 Character_Left{-375, -120, 0};
     // The text and its title stand beside the character, on the panel's other side.
@@ -150,6 +158,9 @@ public:
     void OnClick();
     // The full-screen mask's tap: the step's "NormalMaskClick" method.
     void OnNormalMaskClick();
+    // A tap the spotlight caught outside its hole: the shown finger bounces once and the spotlight's
+    // ring flashes and fades back to how the step shows it, so the player sees where to tap.
+    void NudgeGuide();
     // The names a tap calls for the current step of engine ("Click2_5", "NormalMaskClick2_5").
     static std::string ClickMethodName(int type, int id);
     static std::string NormalMaskClickMethodName(int type, int id);
@@ -186,12 +197,16 @@ private:
     // The engine whose step the taps belong to: the level's, else the hub's.
     static GameTutorialManager* Engine();
     void CallStepMethod(const std::string& method);
+    // Ends a running nudge, putting back the finger's scale and the ring's alpha.
+    void EndNudge();
 
     std::string lastFingerAnimation_ = "Tap";
     bool fingerMoving_ = false;
     int fingerListener_ = -1;
     bool processPanelShown_ = false;
     bool partsTaken_ = false;
+    engine::Tween fingerNudge_;
+    engine::Tween ringNudge_;
 };
 
 }  // namespace bistro

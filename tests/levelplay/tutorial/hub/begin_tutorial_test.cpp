@@ -1,8 +1,9 @@
 // A new player's first visit of the hub with the tutorials on: the character speaks twice, then the
 // spotlight leads from Play to the map's first day, to the ready menu's start and into the first
-// day, by taps on the spotlight only; taps elsewhere do nothing while the overlay holds the hub.
+// day, by taps on the spotlight only; taps elsewhere only nudge the guide while the overlay holds the hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,8 +109,15 @@ TEST_F(BeginTutorialTest, TheStartStepEntersTheDayWithoutTheReadyMenusWorkingChe
     EXPECT_EQ(Pass().passLevel, 1);
 }
 
-TEST_F(BeginTutorialTest, TapsOutsideTheSpotlightDoNothing) {
+// Nothing under the overlay is reached; each caught tap nudges the guide instead (the finger
+// bounces, the ring flashes round the place to tap), and the guide settles back as it was.
+TEST_F(BeginTutorialTest, TapsOutsideTheSpotlightReachNothingAndNudgeTheGuide) {
     ToSpotlightOnPlay();
+    SceneObject* finger = Part(TutorialWindow::Finger_Name);
+    engine::Image* ring = Overlay()->mask.get();
+    ASSERT_TRUE(finger && ring);
+    const float restingAlpha = ring->color.a;
+    ASSERT_LT(restingAlpha, 0.5f) << "the tap spot's ring rests invisible";
     GamePassManager* nav = Nav();
     // What a player might tap instead of the spotlight.
     const std::vector<std::pair<std::string, SceneObject*>> elsewhere = {
@@ -131,7 +139,17 @@ TEST_F(BeginTutorialTest, TapsOutsideTheSpotlightDoNothing) {
         ASSERT_NE(hit, nullptr);
         EXPECT_TRUE(hit->IsChildOf(Overlay()->sceneObject())) << "the overlay takes the tap, not " << hit->name();
         Tap(*at);
+        float grew = 0, lit = 0;
+        for (int frame = 0; frame < 15; ++frame) {
+            grew = std::max(grew, finger->transform().localScale().x);
+            lit = std::max(lit, ring->color.a);
+            Step();
+        }
+        EXPECT_GT(grew, 1.15f) << "the finger bounces";
+        EXPECT_GT(lit, 0.8f) << "the ring flashes";
         StepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(finger->transform().localScale().x, 1.0f) << "the finger settles";
+        EXPECT_FLOAT_EQ(ring->color.a, restingAlpha) << "the ring fades back";
         EXPECT_FALSE(Map()->IsShown());
         EXPECT_TRUE(nav->preSelectedName.empty()) << "no bottom button was released";
         EXPECT_EQ(nav->OpenMenu(), GamePassManager::TopMenuCount) << "no top-bar menu opened";
