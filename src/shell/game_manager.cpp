@@ -24,6 +24,7 @@
 #include "shell/config/game_data_manager.h"
 #include "shell/config/generation_data_manager.h"
 #include "shell/config/scene_constant.h"
+#include "shell/energy/energy_manager.h"
 #include "shell/loading/loading.h"
 #include "shell/save/cloud/i_cloud.h"
 #include "shell/save/player_chef_data.h"
@@ -210,6 +211,7 @@ SDKHooks GameManager::MakeSDKHooks() {
         GameManager* core = Core("addItemPatientCount");
         if (PlayerMoneyData* money = core ? core->GetPlayerMoneyData() : nullptr) money->AddItemPatientCount();
     };
+    hooks.addEnergyNum = [](int hearts) { EnergyManager::Instance()->AddEnergyNum(hearts); };
     hooks.reachOnceAchievement = [](const std::string& refId) { PlayerDataHooks::ReachOnceAchievement(refId); };
     hooks.showLoading = [] {
         if (Loading* overlay = Loading::GetInstance()) overlay->ShowLoading();

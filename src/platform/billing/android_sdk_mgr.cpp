@@ -37,9 +37,11 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     }
 }
 
-// A whole-text 32-bit integer.
-bool ParseInt(const std::string& text, int& out) {
-    int value = 0;
+// A whole-text integer of T's range; store prices come in 64-bit millionths, so 2 500 yen is
+// 2 500 000 000, past what 32 bits hold.
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    T value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
     out = value;
@@ -192,7 +194,7 @@ void AndroidSDKMgr::ParseFailure(const std::string& text, std::string& productId
     productId = colon == std::string::npos ? text : text.substr(0, colon);
     int value = 0;
     // 0 means success to every caller: a failure without a usable code gets one.
-    if (colon == std::string::npos || !ParseInt(text.substr(colon + 1), value) || value == 0) {
+    if (colon == std::string::npos || !ParseWhole(text.substr(colon + 1), value) || value == 0) {
         engine::Log::Warning("AndroidSDKMgr: failure answer \"{}\" has no usable code; using {}", text, Code_Unknown_Failure);
         value = Code_Unknown_Failure;
     }
@@ -216,8 +218,8 @@ void AndroidSDKMgr::queryProductPriceSuccessCallback(const std::string& text) {
             engine::Log::Warning("AndroidSDKMgr: price entry \"{}\" is not id#currency#price; skipped", entry);
             continue;
         }
-        int price = 0;
-        if (!ParseInt(parts[2], price) || price < 0) {
+        int64_t price = 0;
+        if (!ParseWhole(parts[2], price) || price < 0) {
             engine::Log::Warning("AndroidSDKMgr: price entry \"{}\": price \"{}\" is not a whole number; 0", entry, parts[2]);
             price = 0;
         }

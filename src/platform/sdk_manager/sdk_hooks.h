@@ -33,6 +33,7 @@ struct SDKHooks {
     std::function<int()> getGoldCount;                                    // PlayerMoneyData::GetGoldCount
     std::function<void(int gold, const std::string& reason)> addGoldCount;  // PlayerMoneyData::AddGoldCount
     std::function<void()> addItemPatientCount;                            // PlayerMoneyData::AddItemPatientCount
+    std::function<void(int hearts)> addEnergyNum;                         // EnergyManager::AddEnergyNum
     std::function<void(const std::string& refId)> reachOnceAchievement;   // PlayerCollectItemData
 
     // ---- Busy overlay (Loading) ----

@@ -31,6 +31,7 @@ engine::Ref<ZappzSDKManager> ZappzSDKManager::instance;
 namespace {
 
 constexpr const char* kPatienceItem = "consumeItem_31";
+constexpr const char* kHeartsPack = "consumeItem_41";
 constexpr const char* kPayAchievement = "achievement_11";
 constexpr const char* kAdsAchievement = "achievement_21";
 
@@ -537,16 +538,22 @@ void ZappzSDKManager::RestoreDrop(const std::string& productId) {
                            productId);
         return;
     }
-    int gold = 0;
+    // The product's param is its amount: gold for a gold pack, hearts for the hearts pack.
+    int amount = 0;
     const std::string& param = product->param;
-    auto [end, ec] = std::from_chars(param.data(), param.data() + param.size(), gold);
+    auto [end, ec] = std::from_chars(param.data(), param.data() + param.size(), amount);
     if (param.empty() || ec != std::errc() || end != param.data() + param.size()) {
-        engine::Log::Error("ZappzSDKManager::RestoreDrop: product {} has the param \"{}\", not a gold amount; not "
+        engine::Log::Error("ZappzSDKManager::RestoreDrop: product {} has the param \"{}\", not an amount; not "
                            "delivered",
                            productId, param);
         return;
     }
-    Call(hooks.addGoldCount, "addGoldCount", gold, productId);
+    // The hearts pack gives energy like its shop does (which reports nothing), never gold.
+    if (productId == kHeartsPack) {
+        Call(hooks.addEnergyNum, "addEnergyNum", amount);
+        return;
+    }
+    Call(hooks.addGoldCount, "addGoldCount", amount, productId);
     Report(ReportType::buyGold, productId, "购买金币");
 }
 

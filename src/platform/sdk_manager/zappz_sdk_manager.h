@@ -151,7 +151,8 @@ public:
     void OnLoginRealName(const std::string& json);
     void OnOpenRealName(const std::string& json);
 
-    // A lost order delivered: the patience item, or the gold of a gold pack; other ids nothing.
+    // A lost order delivered: the patience item, the hearts of the hearts pack or the gold of a gold
+    // pack; other ids nothing.
     void RestoreDrop(const std::string& productId);
     // A new account takes over the progress of the last account stored by older game versions.
     void CheckUserID(std::string newUserId);

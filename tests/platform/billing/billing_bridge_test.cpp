@@ -84,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A price that is no whole number counts as 0; entries of fewer than three parts are skipped.
         PriceCase{"consumeitem_13#USD#9.99&broken&consumeitem_11#USD&consumeitem_12#GBP#1500000",
                   {{"consumeitem_13", "0"}, {"consumeitem_12", "1.5"}}, "GBP"},
-        PriceCase{"ConsumeItem_11#USD#6990000", {{"consumeitem_11", "6.99"}}, "USD"}));
+        PriceCase{"ConsumeItem_11#USD#6990000", {{"consumeitem_11", "6.99"}}, "USD"},
+        // Prices past 2147.483647 units need 64 bits of millionths: 2 500 yen is not 0.
+        PriceCase{"consumeitem_41#JPY#2500000000&consumeitem_13#KRW#99000000000",
+                  {{"consumeitem_41", "2500"}, {"consumeitem_13", "99000"}}, "KRW"},
+        PriceCase{"consumeitem_11#IDR#9223372036854775807", {{"consumeitem_11", "9223372036854.775807"}}, "IDR"},
+        // Past 64 bits is no price: 0, the currency left as it was.
+        PriceCase{"consumeitem_11#USD#9223372036854775808", {{"consumeitem_11", "0"}}, ""}));
 
 TEST_F(BillingBridgeTest, ALaterPriceAnswerReplacesAnEntryAndKeepsTheOthers) {
     Send("queryProductPriceSuccessCallback", "consumeitem_11#USD#990000&consumeitem_12#USD#4990000");

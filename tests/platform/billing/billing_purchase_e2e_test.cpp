@@ -14,7 +14,9 @@
 #include "platform/sdk_manager/product_info.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
 #include "shell/config/scene_constant.h"
+#include "shell/energy/energy_manager.h"
 #include "shell/game_manager.h"
+#include "shell/save/player_money_data.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -98,6 +100,19 @@ TEST_F(StartedGameTest, AfterOnePurchaseTheNextOneStartsAndIsAnsweredToo) {
     Step(5);
     EXPECT_EQ(outcomes, (Texts{"ok consumeItem_31",
                                "fail consumeItem_11 " + std::to_string(engine::DesktopBilling::kUserCanceled)}));
+}
+
+// A lost order of the hearts pack, delivered by the platform after a login, fills the energy count of
+// the started game (with counted energy, as a game with limited energy would run) and its gold stays.
+TEST_F(StartedGameTest, ALostHeartsOrderRestoresHeartsNotGold) {
+    bistro::EnergyManager* energy = bistro::EnergyManager::Instance();
+    energy->infiniteEnergy = false;
+    energy->curEnergy = 0;
+    const int gold = bistro::GameManager::instance->GetPlayerMoneyData()->GetGoldCount();
+    ASSERT_TRUE(engine::SendMessage(ZappzSDKManager::Tag, "OnSendServer", R"({"type":1,"content":"consumeItem_41"})"));
+    EXPECT_EQ(energy->GetEnergyNowNum(), 5);
+    EXPECT_EQ(bistro::GameManager::instance->GetPlayerMoneyData()->GetGoldCount(), gold);
+    energy->Dispose();
 }
 
 }  // namespace

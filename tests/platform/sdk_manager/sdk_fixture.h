@@ -136,7 +136,8 @@ protected:
                 "consumeItem_11": {"refId": "consumeItem_11", "name": "n", "onestoreRefId": "o", "price": 6, "param": "2000"},
                 "consumeItem_12": {"refId": "consumeItem_12", "name": "n", "onestoreRefId": "o", "price": 30, "param": "12000"},
                 "consumeItem_13": {"refId": "consumeItem_13", "name": "n", "onestoreRefId": "o", "price": 98, "param": "lots"},
-                "consumeItem_31": {"refId": "consumeItem_31", "name": "n", "onestoreRefId": "o", "price": 3, "param": "1"}
+                "consumeItem_31": {"refId": "consumeItem_31", "name": "n", "onestoreRefId": "o", "price": 3, "param": "1"},
+                "consumeItem_41": {"refId": "consumeItem_41", "name": "n", "onestoreRefId": "o", "price": 1, "param": "5"}
             }}
         })"));
         bistro::LoaderMap loaders;

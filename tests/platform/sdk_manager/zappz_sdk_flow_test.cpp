@@ -142,6 +142,7 @@ protected:
             effects.push_back("gold " + std::to_string(gold) + " " + why);
         };
         sdk->hooks.addItemPatientCount = [this] { effects.push_back("patience"); };
+        sdk->hooks.addEnergyNum = [this](int hearts) { effects.push_back("hearts " + std::to_string(hearts)); };
         sdk->hooks.reachOnceAchievement = [this](const std::string& id) { effects.push_back("reach " + id); };
         sdk->InitData();
     }
@@ -164,6 +165,12 @@ TEST_F(LostOrderTest, EachLostOrderIsDeliveredAndReportedThenOneReachIsCounted) 
     const Json report = Json::parse(Requests("doReport")[0]);
     EXPECT_EQ(report["type"], 12);
     EXPECT_EQ(report["description"], "购买金币");
+}
+
+TEST_F(LostOrderTest, ALostHeartsPackGivesItsHeartsAndNoGold) {
+    Answer("OnSendServer", R"({"type":1,"content":"consumeItem_41,consumeItem_11"})");
+    EXPECT_EQ(effects, (std::vector<std::string>{"hearts 5", "gold 2000 consumeItem_11", "reach achievement_11"}));
+    EXPECT_EQ(Reports(), std::vector<std::string>{"buyGold consumeItem_11"}) << "the hearts are no gold purchase";
 }
 
 struct LostCase {
@@ -190,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         LostCase{"outfit_is_no_consumable", R"({"type":1,"content":"skinSuite_3"})", {"reach achievement_11"}},
         LostCase{"not_in_the_product_table", R"({"type":1,"content":"consumeItem_77"})", {"reach achievement_11"}},
         LostCase{"param_not_a_number", R"({"type":1,"content":"consumeItem_13"})", {"reach achievement_11"}},
+        // The hearts pack gives its five hearts, not gold (and reports no gold purchase).
+        LostCase{"hearts_pack", R"({"type":1,"content":"consumeItem_41"})", {"hearts 5", "reach achievement_11"}},
         LostCase{"empty_parts_skipped", R"({"type":1,"content":",consumeItem_11,,"})",
                  {"gold 2000 consumeItem_11", "reach achievement_11"}}),
     [](const auto& info) { return std::string(info.param.name); });
