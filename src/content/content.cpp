@@ -32,6 +32,7 @@ void RegisterContent() {
         bistro::RegisterHubLevelMenuTemplates();
         bistro::RegisterHubMiscTemplates();
         bistro::RegisterHubGiftTemplates();
+        bistro::RegisterDebugConsoleTemplates();
         return true;
     }();
     (void)templates;

@@ -43,4 +43,6 @@ void RegisterHubLevelMenuTemplates();
 void RegisterHubMiscTemplates();
 // The hub's gift-code and invitation window.
 void RegisterHubGiftTemplates();
+// The debug log console with its SDK test panel (nothing in release builds).
+void RegisterDebugConsoleTemplates();
 }  // namespace bistro

@@ -27,7 +27,9 @@ void MaskIn(Json& value) {
 }  // namespace
 
 bool IsSecretField(std::string_view field) {
-    static constexpr std::array<std::string_view, 6> kWords = {"token", "password", "secret", "sign", "receipt", "passwd"};
+    // A login session and an identity card number are as secret as a token.
+    static constexpr std::array<std::string_view, 8> kWords = {"token",   "password", "secret", "sign",
+                                                               "receipt", "passwd",   "session", "idnum"};
     const std::string lower = Lower(field);
     return std::any_of(kWords.begin(), kWords.end(),
                        [&](std::string_view w) { return lower.find(w) != std::string::npos; });

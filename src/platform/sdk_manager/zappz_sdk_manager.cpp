@@ -288,8 +288,20 @@ void ZappzSDKManager::OpenRealName() {
 void ZappzSDKManager::ShareFullScreen(ShareType type, const std::string& title, const std::string& content) {
     engine::Application& app = engine::Application::Current();
     const std::string imagePath = app.dataDir() + "/" + Imgae_Path;
-    app.CaptureScreen(imagePath);
-    auto share = [this, type, title, content, imagePath] {
+    // The capture ends with this frame, well before the share goes out.
+    auto written = std::make_shared<bool>(false);
+    app.CaptureScreen(imagePath, [written](bool ok) { *written = ok; });
+    auto share = [this, type, title, content, imagePath, written] {
+        if (!*written) {
+            // Sharing a picture that is not there (or an older one) would share the wrong thing.
+            engine::Log::Error("ZappzSDKManager::ShareFullScreen: the picture {} could not be written; not shared",
+                               imagePath);
+            ShareMessage failed;
+            failed.type = type;
+            failed.isSuccess = false;
+            Bus().Send(SDKMessageKind::Share, failed);
+            return;
+        }
         Share(static_cast<int>(type), title, content, imagePath, Down_URL);
     };
     if (!engine::DelayedCall(this, 0.4f, share, true))

@@ -123,7 +123,8 @@ public:
     void LoginRealName();
     void OpenRealName();
     // Captures the whole screen to "Zappz.png" in the data folder and shares it 0.4 s later
-    // (unscaled, so also while paused).
+    // (unscaled, so also while paused). A picture that could not be written is not shared: the
+    // share is reported failed on the event bus instead.
     void ShareFullScreen(ShareType type, const std::string& title, const std::string& content);
     void Share(int type, const std::string& title, const std::string& content, const std::string& imagePath,
                const std::string& url);

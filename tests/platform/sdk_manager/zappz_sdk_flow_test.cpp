@@ -2,6 +2,8 @@
 // lost orders, an old account handed to a new one, screen sharing, reports and server-kept gold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -307,6 +309,22 @@ TEST_F(SDKFixture, AFullScreenShareGoesOutFourTenthsOfASecondLaterEvenWhilePause
     ASSERT_EQ(recorder.Count(SDKMessageKind::Share), 1);
     EXPECT_EQ(recorder.all[0].type, 2);
     EXPECT_TRUE(recorder.all[0].success);
+}
+
+// A picture that cannot be written (here a folder stands where the file would go) is not shared:
+// the share is reported failed, and the platform never gets a request naming a missing file.
+TEST_F(SDKFixture, AFullScreenShareWhosePictureCannotBeWrittenIsReportedFailedAndNotSent) {
+    ZappzSDKManager* sdk = Facade();
+    sdk->InitData();
+    recorder.Listen();
+    std::filesystem::create_directory(dataDir() + "/Zappz.png");
+
+    sdk->ShareFullScreen(bistro::ShareType::Share_2, "Bistro", "Come and eat");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Requests("doShare").empty());
+    ASSERT_EQ(recorder.Count(SDKMessageKind::Share), 1);
+    EXPECT_EQ(recorder.all[0].type, 2);
+    EXPECT_FALSE(recorder.all[0].success);
 }
 
 // ---- Reports, gold, metadata ----
