@@ -28,8 +28,8 @@
 #include "menus/hub/pass_center.h"
 #include "menus/hub/red_point_manager.h"
 #include "platform/sdk_manager/sdk_channel.h"
-#include "platform/sdk_manager/sdk_types.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
+#include "platform/share/share_manager.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_chef_data.h"
 #include "shell/save/player_collect_item_data.h"
@@ -315,17 +315,13 @@ void CDKView::OnSharePopWindowClicked() {
     SetActive(FindChildInDict("SharePopWindow"), false);
 }
 
-void CDKView::OnWeiboBtnClicked() { StartScreenshotShare(); }
-void CDKView::OnWechatBtnClicked() { StartScreenshotShare(); }
-void CDKView::OnFriendBtnClicked() { StartScreenshotShare(); }
-void CDKView::OnFriendAreaBtnClicked() { StartScreenshotShare(); }
-void CDKView::OnShareSDKClicked() { StartScreenshotShare(); }
-
-void CDKView::StartScreenshotShare() {
-    // A picture of the screen with the invitation card, shared through the platform.
-    if (ZappzSDKManager* sdk = ZappzSDKManager::instance.get())
-        sdk->ShareFullScreen(ShareType::Share_1, Localised("Appication_Name"), Localised("ShareContent"));
-}
+// Each way captures the invitation card's band of the screen and shares it; the share manager tells
+// the answer and gives the first successful share's outfit.
+void CDKView::OnWeiboBtnClicked() { ShareManager::GetInstance()->ShareToWeibo(); }
+void CDKView::OnWechatBtnClicked() { ShareManager::GetInstance()->ShareToWechat(); }
+void CDKView::OnFriendBtnClicked() { ShareManager::GetInstance()->ShareFriend(); }
+void CDKView::OnFriendAreaBtnClicked() { ShareManager::GetInstance()->ShareFriendArea(); }
+void CDKView::OnShareSDKClicked() { ShareManager::GetInstance()->ShareSDK(); }
 
 // ---- Drawing ----
 

@@ -109,8 +109,6 @@ private:
     engine::Tween Run(engine::Tween tween);
     void SetTabLook(const std::string& tab, bool current);
     void ShowNotice(const std::vector<std::string>& ids);
-    // The screenshot share of the pop-up's buttons.
-    void StartScreenshotShare();
     void FillShareSprites();
     void SetUpQrCode(engine::SceneObject* holder);
     void SetCaptions();

@@ -11,7 +11,12 @@
 #include "engine/core/settings.h"
 #include "engine/ui/text.h"
 #include "framework/popup/pop_up_window.h"
+#include "menus/collection/cdk_controller.h"
+#include "menus/collection/cdk_view.h"
+#include "menus/hub/game_pass_manager.h"
 #include "menus/hub/new_function_view.h"
+#include "menus/hub/pass_center.h"
+#include "shell/save/player_suite_data.h"
 #include "platform/ads/ad_mgr.h"
 #include "platform/sdk_client/game_sdk_manager.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
@@ -56,6 +61,13 @@ protected:
     }
     void TapReachable(engine::SceneObject* root, const std::string& name) {
         engine::SceneObject* obj = root ? bistro_player::Reachable(app(), root, name) : nullptr;
+        ASSERT_NE(obj, nullptr) << name << " cannot be reached by a tap; " << player().Describe();
+        player().finger.Tap(*bistro_player::ScreenOf(obj));
+        player().finger.Step();
+    }
+    // Taps the first object of that name a tap reaches anywhere on the screen.
+    void TapTappable(const std::string& name) {
+        engine::SceneObject* obj = bistro_player::FindTappable(app(), name);
         ASSERT_NE(obj, nullptr) << name << " cannot be reached by a tap; " << player().Describe();
         player().finger.Tap(*bistro_player::ScreenOf(obj));
         player().finger.Step();
@@ -143,6 +155,41 @@ TEST_F(PlatformE2E, WithSharingOnTheNoticesShareButtonWritesThePictureInTheDataF
     EXPECT_FALSE(box->IsShowing());
     TapReachable(notice->sceneObject(), "ConfirmButton");
     EXPECT_TRUE(player().StepUntil([&] { return !notice->IsShown(); }, 2));
+}
+
+// The invitation card's share: with sharing on, the gift window's share card offers the platform's
+// share button, which captures the card's band of the screen; the first successful share gives the
+// outfit and the hub's notice announces it.
+TEST_F(PlatformE2E, WithSharingOnTheInvitationCardSharesItsBandAndTheFirstShareGivesAnOutfit) {
+    WaitForCore();
+    bistro::ZappzSDKManager::instance->isCanShare = true;
+    ASSERT_TRUE(player().StartFromTitle());
+    ASSERT_FALSE(bistro::GameManager::instance->GetPlayerSuiteData()->isUnlockSuite("skinSuite_6"));
+    TapTappable("GiftButton");
+    bistro::CDKController* gift = bistro_player::hub::Root()->cdkController.get();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(player().StepUntil([&] { return gift->GetView()->isShowed; }, 5)) << "the gift window slid in";
+    player().finger.StepSeconds(0.5f);
+    // Without a game server the window says so; the player confirms it away.
+    if (bistro::PopUpWindow* box = bistro::PopUpWindow::GetInstance(); box && box->IsShowing())
+        TapReachable(box->sceneObject(), "ConfirmButton");
+    TapReachable(gift->GetView()->sceneObject(), "ShareButton");
+    engine::SceneObject* pop = gift->GetView()->FindChildInDict("SharePopWindow");
+    ASSERT_TRUE(pop && pop->activeInHierarchy()) << "the share card opened";
+    TapReachable(pop, "ShareSDKBtn");
+    player().finger.Step(3);
+
+    engine::PixelImage picture;
+    ASSERT_TRUE(engine::ReadPngFile(dataDir() + "/Zappz.png", picture)) << "the card's band is in the data folder";
+    EXPECT_EQ(picture.width, 1080);
+    EXPECT_EQ(picture.height, 1248);
+    bistro::PopUpWindow* box = bistro::PopUpWindow::GetInstance();
+    ASSERT_TRUE(box && box->IsShowing());
+    EXPECT_EQ(box->text->text, "Shared! Thanks for spreading the word.");
+    EXPECT_TRUE(bistro::GameManager::instance->GetPlayerSuiteData()->isUnlockSuite("skinSuite_6"));
+    bistro::NewFunctionView* notice = bistro_player::hub::Notice();
+    ASSERT_TRUE(notice && notice->IsShown());
+    EXPECT_EQ(notice->CurrentId(), "reward_5");
 }
 
 }  // namespace
