@@ -24,6 +24,7 @@
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "player/game_player.h"
 #include "player/hub_menus.h"
+#include "player/upgrade_player.h"
 #include "shell/config/generation_data.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_money_data.h"
@@ -278,6 +279,11 @@ int RunDemo(const DemoOptions& options) {
                     ok = player.ConfirmNotices() && menus.OpenSettings() && menus.ViewLanguages() && menus.ViewCredits() &&
                          menus.CloseSettings() && menus.OpenGoldShop() && menus.CloseGoldShop();
             }
+            // Back in the hub: the upgrade window's three tabs, and what the day's gold affords.
+            bistro_player::UpgradePlayer shop(player);
+            if (ok)
+                ok = shop.OpenUpgradeWindow() && shop.OpenTab(2) && shop.OpenTab(3) &&
+                     shop.SpendWhatIsAffordable() >= 0 && shop.CloseUpgradeWindow();
             // The last screen's picture waits for a frame; one more is drawn for it.
             if (ok) player.finger.Step(1);
         } catch (const Stopped&) {

@@ -33,6 +33,7 @@ void RegisterContent() {
         bistro::RegisterHubMiscTemplates();
         bistro::RegisterHubGiftTemplates();
         bistro::RegisterDebugConsoleTemplates();
+        bistro::RegisterHubUpgradeTemplates();
         return true;
     }();
     (void)templates;

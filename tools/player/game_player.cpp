@@ -24,6 +24,7 @@
 #include "menus/misc/gold_menu_manager.h"
 #include "menus/misc/setting_menu_view.h"
 #include "menus/ready/ready_menu_window.h"
+#include "menus/upgrade/upgrade_window_view.h"
 #include "hub_screens.h"
 #include "screen.h"
 #include "shell/config/pass_level_data.h"
@@ -89,6 +90,7 @@ const char* ScreenName(Screen screen) {
         case Screen::Notice: return "notice";
         case Screen::GoldShop: return "gold shop";
         case Screen::Settings: return "settings";
+        case Screen::Upgrade: return "upgrade";
     }
     return "loading";
 }
@@ -111,6 +113,7 @@ Screen GamePlayer::Current() {
             if (ReadyOpen()) return Screen::ReadyMenu;
             if (hub::GoldShop() && hub::GoldShop()->IsOpen()) return Screen::GoldShop;
             if (hub::Settings() && hub::Settings()->IsOpen()) return Screen::Settings;
+            if (hub::UpgradeShown()) return Screen::Upgrade;
             if (MapView() && MapView()->IsShown()) return Screen::Map;
             return Screen::Hub;
         case SceneConstant::Scene_Operation:
@@ -131,6 +134,7 @@ bool GamePlayer::Settled(Screen screen) {
         case Screen::Notice: return Notice() && Notice()->isAnimationEnd;
         case Screen::GoldShop: return hub::GoldShopOpen();
         case Screen::Settings: return hub::SettingsOpen();
+        case Screen::Upgrade: return hub::UpgradeOpen();
         case Screen::Paused: return Pause() && !Pause()->isMoving;
         case Screen::Results: return ResultsWindow() && ResultsWindow()->IsOpeningDone();
         case Screen::Level:
@@ -157,6 +161,8 @@ std::string GamePlayer::LabelOf(Screen screen) {
                     return std::string("settings ") + (overlay == std::string("LanguageView") ? "languages" : "credits");
             return "settings";
         }
+        case Screen::Upgrade:
+            return hub::UpgradeView() ? "upgrade tab " + std::to_string(hub::UpgradeView()->ShownTab()) : "upgrade";
         default: return ScreenName(screen);
     }
 }

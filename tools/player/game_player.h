@@ -22,8 +22,9 @@ class GameOverWindow;
 namespace bistro_player {
 
 // The screens a player passes through.
-enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings };
-// "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop", "settings".
+enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings, Upgrade };
+// "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop", "settings",
+// "upgrade".
 const char* ScreenName(Screen screen);
 
 class GamePlayer {

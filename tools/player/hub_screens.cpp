@@ -11,6 +11,8 @@
 #include "menus/misc/setting_menu_view.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
+#include "menus/upgrade/upgrade_window_controller.h"
+#include "menus/upgrade/upgrade_window_view.h"
 
 namespace bistro_player::hub {
 
@@ -37,6 +39,11 @@ bistro::SettingMenuView* Settings() {
     return c ? c->GetView() : nullptr;
 }
 
+bistro::UpgradeWindowView* UpgradeView() {
+    bistro::UpgradeWindowController* c = Root() ? Root()->upgradeWindowController.get() : nullptr;
+    return c ? c->GetView() : nullptr;
+}
+
 bool MapOpen() {
     bistro::LevelMenuView* view = MapView();
     return view && view->IsShown() && !view->isViewMoving;
@@ -45,6 +52,16 @@ bool MapOpen() {
 bool ReadyOpen() {
     bistro::GameReadyMenuManager* ready = Ready();
     return ready && ready->readyMenuWindow && ready->readyMenuWindow->sceneObject()->activeInHierarchy();
+}
+
+bool UpgradeShown() {
+    bistro::UpgradeWindowView* view = UpgradeView();
+    return view && view->IsShown();
+}
+
+bool UpgradeOpen() {
+    bistro::UpgradeWindowView* view = UpgradeView();
+    return view && view->IsShown() && !view->IsMoving() && !view->isScrolling;
 }
 
 bool NoticeShown() {

@@ -11,6 +11,7 @@ class SettingMenuView;
 class LevelMenuView;
 class NewFunctionView;
 class PassCenter;
+class UpgradeWindowView;
 }  // namespace bistro
 
 namespace bistro_player::hub {
@@ -22,6 +23,7 @@ bistro::GameReadyMenuManager* Ready();
 bistro::NewFunctionView* Notice();
 bistro::GoldMenuManager* GoldShop();
 bistro::SettingMenuView* Settings();
+bistro::UpgradeWindowView* UpgradeView();
 
 // The map shown and still (not sliding).
 bool MapOpen();
@@ -32,5 +34,8 @@ bool NoticeShown();
 bool GoldShopOpen();
 // The settings board slid in (and not on its way out).
 bool SettingsOpen();
+// The upgrade window shown (it may still be sliding in) / shown and still.
+bool UpgradeShown();
+bool UpgradeOpen();
 
 }  // namespace bistro_player::hub

@@ -33,20 +33,6 @@ SceneObject* Place(const std::string& path, SceneObject* parent) {
     return obj;
 }
 
-// A window's controller opened without input data and closed.
-HubScreenSlot SlotOf(MVCController* controller) {
-    HubScreenSlot slot;
-    if (!controller) return slot;
-    engine::Ref<MVCController> ref(controller);
-    slot.show = [ref] {
-        if (MVCController* c = ref.get()) c->ShowView(nullptr);
-    };
-    slot.hide = [ref] {
-        if (MVCController* c = ref.get()) c->HideView();
-    };
-    return slot;
-}
-
 template <class T>
 HubScreenSlot SlotOf(T* screen, void (T::*show)(), void (T::*hide)()) {
     HubScreenSlot slot;
@@ -62,6 +48,22 @@ HubScreenSlot SlotOf(T* screen, void (T::*show)(), void (T::*hide)()) {
 }
 
 }  // namespace
+
+HubScreenSlot SlotOf(MVCController* controller) {
+    HubScreenSlot slot;
+    if (!controller) return slot;
+    engine::Ref<MVCController> ref(controller);
+    slot.show = [ref] {
+        if (MVCController* c = ref.get()) c->ShowView(nullptr);
+    };
+    slot.hide = [ref] {
+        if (MVCController* c = ref.get()) c->HideView();
+    };
+    slot.message = [ref](const std::string& message, const std::string& parameter) {
+        if (MVCController* c = ref.get()) c->HandleMessage(message, parameter);
+    };
+    return slot;
+}
 
 void PlaceHubPanels(PassCenter& center, SceneObject* canvas) {
     // The hub's sound effects (the buttons' clicks), heard while the sound switch is on.

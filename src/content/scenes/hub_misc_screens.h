@@ -10,6 +10,11 @@ class SceneObject;
 namespace bistro {
 class PassCenter;
 class GamePassManager;
+class MVCController;
+struct HubScreenSlot;
+
+// A window's controller opened without input data, closed, and handed the screen's messages.
+HubScreenSlot SlotOf(MVCController* controller);
 
 // Before the bars, so that the bars stay over the panels and in reach while one is open.
 void PlaceHubPanels(PassCenter& center, engine::SceneObject* canvas);

@@ -28,6 +28,7 @@
 #include "menus/hub/red_point.h"
 #include "menus/hub/red_point_manager.h"
 #include "menus/ready/game_ready_menu_manager.h"
+#include "menus/upgrade/upgrade_window_controller.h"
 #include "shell/energy_bar/common_energy_bar.h"
 
 namespace {
@@ -109,6 +110,17 @@ void AddBadge(bistro::RedPointManager* badges, SceneObject* bar, const std::stri
     badges->AddRedPoint(point);
 }
 
+// The upgrade window's tab badges hang under the Upgrade button's badge.
+void LinkTabBadges(bistro::RedPointManager* badges, SceneObject* window) {
+    bistro::RedPoint* upgrade = badges && window ? badges->FindRedPoint("Upgrade") : nullptr;
+    if (!upgrade) return;
+    for (bistro::RedPoint* tab : window->GetComponentsInChildren<bistro::RedPoint>(true)) {
+        if (tab->group != bistro::RedPointManager::Group_Upgrade) continue;
+        upgrade->AddChild(tab);
+        badges->AddRedPoint(tab);
+    }
+}
+
 }  // namespace
 
 void BuildHubScene() {
@@ -147,6 +159,9 @@ void BuildHubScene() {
     SceneObject* levelMenu = Place(Level_Menu_Path, "LevelMenu", root);
     center->levelMenuController = Find<bistro::LevelMenuController>(levelMenu, "LevelMenuController");
     bistro::PlaceHubPanels(*center, root);
+    SceneObject* upgradeWindow =
+        Place(bistro::UpgradeWindowController::Template_Path, bistro::UpgradeWindowController::Window_Name, root);
+    center->upgradeWindowController = Find<bistro::UpgradeWindowController>(upgradeWindow, "UpgradeWindowController");
 
     bistro::PlaceCollectionScreens(*center, root);
 
@@ -180,6 +195,8 @@ void BuildHubScene() {
     AddBadge(badges, buttons, GamePassManager::Button_Upgrade, "Upgrade");
     AddBadge(badges, buttons, GamePassManager::Button_Start, "Start");
     AddBadge(badges, buttons, GamePassManager::Button_Furniture, "Furniture");
+    navigation->upgradeWindowScreen = bistro::SlotOf(center->upgradeWindowController.get());
+    LinkTabBadges(badges, upgradeWindow);
 
     // ---- Windows over everything ----
     SceneObject* readyMenu = Place(Ready_Menu_Path, "ReadyMenu", root);
@@ -197,4 +214,6 @@ void BuildHubScene() {
     // The language table is loaded by the time the hub is built.
     for (bistro::StringTable* label : root->GetComponentsInChildren<bistro::StringTable>(true))
         label->SetDisplayText();
+    // What was granted since the last visit lights its badges (the stored flags).
+    badges->ReloadData();
 }

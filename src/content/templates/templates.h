@@ -45,4 +45,6 @@ void RegisterHubMiscTemplates();
 void RegisterHubGiftTemplates();
 // The debug log console with its SDK test panel (nothing in release builds).
 void RegisterDebugConsoleTemplates();
+// The hub's upgrade window with its chef, recipe and device tabs and their rows and cells.
+void RegisterHubUpgradeTemplates();
 }  // namespace bistro

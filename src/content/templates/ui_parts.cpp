@@ -7,8 +7,11 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/ui/string_table.h"
 
@@ -126,6 +129,40 @@ engine::SceneObject* Button(const std::string& name, engine::SceneObject* parent
     Picture(obj, pack, face, true);
     obj->AddComponent<engine::Button>();
     return obj;
+}
+
+engine::SceneObject* HitArea(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* hit = Stretched(name, parent);
+    Flat(hit, {0, 0, 0, 0}, true);
+    hit->AddComponent<engine::Button>();
+    return hit;
+}
+
+engine::SceneObject* ScrollList(engine::SceneObject* scrollView, float spacing) {
+    // The scroll view takes the drags anywhere over it, also between the cells.
+    Flat(scrollView, {0, 0, 0, 0}, true);
+    auto* scroll = scrollView->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::MovementType::Clamped;
+    engine::SceneObject* viewport = Stretched("Viewport", scrollView);
+    viewport->AddComponent<engine::RectMask2D>();
+    engine::SceneObject* content = Rect("Content", viewport, {0, 0});
+    auto* rect = content->GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, 0};
+    rect->SetAnchoredPosition({0, 0});
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = engine::TextAlign::UpperCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    scroll->viewport = viewport->GetComponent<engine::RectTransform>();
+    scroll->content = rect;
+    return content;
 }
 
 }  // namespace bistro::ui_parts

@@ -49,6 +49,12 @@ engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color,
 engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Color color);
 engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
                        bool bold = true);
+// An invisible rectangle filling its parent that takes the taps, with a button on it.
+engine::SceneObject* HitArea(engine::SceneObject* parent, const std::string& name = "Button");
+// A vertical scroll list in a rectangle: "Viewport" (clipping the list's taps and drawing) holds
+// "Content", anchored to the top and as wide as the viewport, whose cells stack downwards with
+// that spacing. Answers the content.
+engine::SceneObject* ScrollList(engine::SceneObject* scrollView, float spacing);
 // A button whose face is a pack's sprite.
 engine::SceneObject* Button(const std::string& name, engine::SceneObject* parent, engine::Vec2 size,
                             engine::Vec2 position, const std::string& pack, const std::string& face);

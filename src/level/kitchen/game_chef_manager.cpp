@@ -33,9 +33,15 @@ int SumWorkingChefs(Field field) {
 
 }  // namespace
 
-int GameChefManager::GetAllChefReduceCD() const { return SumWorkingChefs(&ChefData::reduceCD); }
-int GameChefManager::GetAllChefReduceFoodMaterialCD() const { return SumWorkingChefs(&ChefData::reduceFoodMaterialCD); }
-int GameChefManager::GetAllChefWheelSuccessProbability() const { return SumWorkingChefs(&ChefData::wheelProbability); }
+int GameChefManager::GetAllChefReduceCD() const {
+    return std::min(SumWorkingChefs(&ChefData::reduceCD), ChefConstant::Max_Reduce_CD);
+}
+int GameChefManager::GetAllChefReduceFoodMaterialCD() const {
+    return std::min(SumWorkingChefs(&ChefData::reduceFoodMaterialCD), ChefConstant::Max_Reduce_Food_Material_CD);
+}
+int GameChefManager::GetAllChefWheelSuccessProbability() const {
+    return std::min(SumWorkingChefs(&ChefData::wheelProbability), ChefConstant::Max_Wheel_Probability);
+}
 
 void GameChefManager::InitFoodMenuArrowPostion() {
     EventCenter* hub = EventCenter::instance.get();

@@ -45,7 +45,7 @@ public:
     bool chefsPaused = false;
     bool inFever = false;
 
-    // Sums over the player's working chefs (uncapped; the cook-position table caps them).
+    // Sums over the player's working chefs, each capped at what the kitchen takes (30, 30, 15).
     int GetAllChefReduceCD() const;
     int GetAllChefReduceFoodMaterialCD() const;
     int GetAllChefWheelSuccessProbability() const;

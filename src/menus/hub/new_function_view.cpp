@@ -1,5 +1,7 @@
 #include "menus/hub/new_function_view.h"
 
+#include <algorithm>
+
 #include <charconv>
 
 #include "engine/anim/skeleton_graphic.h"
@@ -203,8 +205,18 @@ std::string NewFunctionView::CurrentId() const {
 
 void NewFunctionView::ShowView(MVCOutputData* record) {
     EnsureStarted();
-    // A show while open replaces the list on screen.
-    if (const auto* data = dynamic_cast<const NewFunctionOutputData*>(record))
+    const auto* data = dynamic_cast<const NewFunctionOutputData*>(record);
+    // A show while a notice is open queues its ids behind the list on screen, so that nothing a
+    // producer granted goes unannounced; an id still waiting in the list is not queued twice.
+    if (shown_ && !outputData.functionRefId.empty()) {
+        if (data)
+            for (const std::string& id : data->functionRefId)
+                if (std::find(outputData.functionRefId.begin(), outputData.functionRefId.end(), id) ==
+                    outputData.functionRefId.end())
+                    outputData.functionRefId.push_back(id);
+        return;
+    }
+    if (data)
         outputData = *data;
     else
         outputData.functionRefId.clear();

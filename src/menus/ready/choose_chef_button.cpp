@@ -24,10 +24,13 @@ namespace {
 // Where the level keeps the chefs' skeletons; the hub's cache may lack a chef's data.
 constexpr const char* Chef_Skeleton_Folder = "Level/Chef/";
 
-// The chef standing still on the first frame of the animation, from the scene's skeleton cache,
-// or from the chefs' folder when the cache has no data of that name or no such skin.
-void FreezeChef(engine::SceneObject* obj, const std::string& skeleton, const std::string& skin,
-                const std::string& animation) {
+}  // namespace
+
+// From the scene's skeleton cache, or from the chefs' folder when the cache has no data of that
+// name or no such skin.
+void ChooseChefButton::FreezeChef(engine::SceneObject* obj, const std::string& skeleton, const std::string& skin,
+                                  const std::string& animation) {
+    if (!obj) return;
     engine::SkeletonDataPtr cached;
     if (SkeletonDataAssetManager* cache = engine::FindFirst<SkeletonDataAssetManager>())
         cached = cache->GetSkeletonDataAsset(skeleton);
@@ -35,7 +38,7 @@ void FreezeChef(engine::SceneObject* obj, const std::string& skeleton, const std
         AnimationUtils::ChangeAndFreezeAnimation(obj, skeleton, skin, animation);
         return;
     }
-    auto* graphic = obj->GetComponent<engine::SkeletonGraphic>();
+    auto* graphic = obj ? obj->GetComponent<engine::SkeletonGraphic>() : nullptr;
     engine::SkeletonDataPtr data = engine::Resources::Current().LoadSkeletonData(Chef_Skeleton_Folder + skeleton);
     if (!graphic || !data) {
         engine::Log::Error("ChooseChefButton: no skeleton \"{}\" to show on {}", skeleton, obj->name());
@@ -49,8 +52,6 @@ void FreezeChef(engine::SceneObject* obj, const std::string& skeleton, const std
     graphic->Update(0);
     graphic->freeze = true;
 }
-
-}  // namespace
 
 const char* ChooseChefButton::RankMark(int chefLevel) {
     switch (chefLevel) {

@@ -2,6 +2,8 @@
 // its rank mark; a tap closes the ready menu and opens the chef tab of the upgrade window.
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "shell/save/player_chef_data.h"
@@ -33,6 +35,10 @@ public:
 
     // The rank mark sprite name of a chef level (1 "C" .. 6 "EX"); empty for other levels.
     static const char* RankMark(int chefLevel);
+    // The chef standing still on the first frame of the animation (the upgrade window's chef
+    // cells show their chefs the same way).
+    static void FreezeChef(engine::SceneObject* obj, const std::string& skeleton, const std::string& skin,
+                           const std::string& animation);
 
 protected:
     void Awake() override;

@@ -294,3 +294,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, SecondWordPlace,
                                            bistro::LanguageType::zh_TW));
 
 }  // namespace
+
+// The team's bonuses stop where the kitchen's caps are: 30 off cooking, 30 off ingredient times,
+// 15 on the wheel, however strong the chefs at work.
+TEST_F(ChefRowTest, TheTeamsBonusesStopAtTheKitchensCaps) {
+    struct Case {
+        std::vector<std::string> team;
+        int reduceCD, reduceMaterialCD, wheel;
+    };
+    const std::vector<Case> cases = {
+        {{"chef_1", "chef_11", "chef_13"}, 30, 0, 0},  // 5 + 20 + 25
+        {{"chef_3", "chef_6", "chef_10"}, 0, 30, 0},   // 10 + 15 + 20
+        {{"chef_2", "chef_5", "chef_8"}, 0, 0, 15},    // 5 + 10 + 15
+        {{"chef_7", "chef_3", "chef_5"}, 15, 10, 10},  // under every cap
+    };
+    StartGame();
+    for (int i = 0; i < 600 && !(bistro::GameManager::instance && Core().GetPlayerPassData()); ++i) Step();
+    ASSERT_NE(Core().GetPlayerPassData(), nullptr);
+    bistro::PlayerChefData* data = Core().GetPlayerChefData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.team.front());
+        for (const auto& [id, info] : data->GetAllPlayerChefInfo()) {
+            info->posIndex = 0;
+            info->SetupChefState(bistro::ChefState::Idle);
+        }
+        for (std::size_t k = 0; k < c.team.size(); ++k) {
+            data->UnlockChef(c.team[k], 0);
+            bistro::PlayerChefInfoPtr info = *data->GetAllPlayerChefInfo().Find(c.team[k]);
+            info->posIndex = static_cast<int>(k) + 1;
+            info->SetupChefState(bistro::ChefState::Work);
+        }
+        Core().GetPlayerPassData()->SetSelectPassData(bistro::LevelType::Basic, 1, 3);
+        app().scenes().LoadScene(bistro::SceneConstant::Scene_Operation);
+        Step();
+        ASSERT_NE(Hub(), nullptr);
+        EXPECT_EQ(Row()->GetAllChefReduceCD(), c.reduceCD);
+        EXPECT_EQ(Row()->GetAllChefReduceFoodMaterialCD(), c.reduceMaterialCD);
+        EXPECT_EQ(Row()->GetAllChefWheelSuccessProbability(), c.wheel);
+    }
+}

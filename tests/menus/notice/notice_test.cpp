@@ -166,22 +166,29 @@ TEST_F(NoticeTest, AfterAnOutfitNoticeTheAllOutfitsAchievementIsShownAtOnce) {
     EXPECT_FALSE(Open()) << "only an outfit notice makes it look again";
 }
 
-TEST_F(NoticeTest, AShowWhileOpenReplacesTheListOnScreen) {
+TEST_F(NoticeTest, AShowWhileOpenQueuesItsIdsBehindTheListOnScreen) {
     Show({"chef_2", "foodMenu_1"});
     WaitPopIn();
-    Show({"device_2"});
-    EXPECT_EQ(View()->CurrentId(), "device_2");
-    WaitPopIn();
+    Show({"device_2", "foodMenu_1"});
+    EXPECT_EQ(View()->CurrentId(), "chef_2") << "the notice on screen stays";
+    for (const char* id : {"foodMenu_1", "device_2"}) {
+        Confirm();
+        ASSERT_TRUE(Open()) << id;
+        EXPECT_EQ(View()->CurrentId(), id) << "queued behind, each id once";
+        WaitPopIn();
+    }
     Confirm();
-    EXPECT_FALSE(Open()) << "the rest of the old list is dropped";
+    EXPECT_FALSE(Open());
 }
 
 TEST_F(NoticeTest, AnEmptyListOpensNothingThatCouldNeverBeConfirmed) {
     Show({});
     EXPECT_FALSE(Open());
+    // Nor does it take away a notice on screen.
     Show({"chef_2"});
     Show({});
-    EXPECT_FALSE(Open());
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(View()->CurrentId(), "chef_2");
 }
 
 TEST_F(NoticeTest, WithoutSharingTheShareButtonStaysHidden) {
