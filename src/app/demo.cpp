@@ -279,11 +279,14 @@ int RunDemo(const DemoOptions& options) {
                     ok = player.ConfirmNotices() && menus.OpenSettings() && menus.ViewLanguages() && menus.ViewCredits() &&
                          menus.CloseSettings() && menus.OpenGoldShop() && menus.CloseGoldShop();
             }
-            // Back in the hub: the upgrade window's three tabs, and what the day's gold affords.
+            // And the upgrade window's three tabs with what the days' gold affords, then the
+            // outfit menu.
             bistro_player::UpgradePlayer shop(player);
-            if (ok)
+            if (ok && shop.HubIsFree())
                 ok = shop.OpenUpgradeWindow() && shop.OpenTab(2) && shop.OpenTab(3) &&
-                     shop.SpendWhatIsAffordable() >= 0 && shop.CloseUpgradeWindow();
+                     shop.SpendWhatIsAffordable() >= 0 && shop.CloseUpgradeWindow() &&
+                     // The dressing room, both waiters.
+                     shop.OpenOutfits() && shop.ChooseOutfit("skinSuite_2") && shop.CloseOutfits();
             // The last screen's picture waits for a frame; one more is drawn for it.
             if (ok) player.finger.Step(1);
         } catch (const Stopped&) {

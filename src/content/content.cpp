@@ -34,6 +34,7 @@ void RegisterContent() {
         bistro::RegisterHubGiftTemplates();
         bistro::RegisterDebugConsoleTemplates();
         bistro::RegisterHubUpgradeTemplates();
+        bistro::RegisterHubSuiteTemplates();
         return true;
     }();
     (void)templates;

@@ -24,6 +24,8 @@
 #include "menus/misc/gold_menu_manager.h"
 #include "menus/misc/setting_menu_view.h"
 #include "menus/ready/ready_menu_window.h"
+#include "menus/upgrade/suite_menu_data.h"
+#include "menus/upgrade/suite_menu_view.h"
 #include "menus/upgrade/upgrade_window_view.h"
 #include "hub_screens.h"
 #include "screen.h"
@@ -91,6 +93,7 @@ const char* ScreenName(Screen screen) {
         case Screen::GoldShop: return "gold shop";
         case Screen::Settings: return "settings";
         case Screen::Upgrade: return "upgrade";
+        case Screen::Outfits: return "outfits";
     }
     return "loading";
 }
@@ -114,6 +117,7 @@ Screen GamePlayer::Current() {
             if (hub::GoldShop() && hub::GoldShop()->IsOpen()) return Screen::GoldShop;
             if (hub::Settings() && hub::Settings()->IsOpen()) return Screen::Settings;
             if (hub::UpgradeShown()) return Screen::Upgrade;
+            if (hub::OutfitShown()) return Screen::Outfits;
             if (MapView() && MapView()->IsShown()) return Screen::Map;
             return Screen::Hub;
         case SceneConstant::Scene_Operation:
@@ -135,6 +139,7 @@ bool GamePlayer::Settled(Screen screen) {
         case Screen::GoldShop: return hub::GoldShopOpen();
         case Screen::Settings: return hub::SettingsOpen();
         case Screen::Upgrade: return hub::UpgradeOpen();
+        case Screen::Outfits: return hub::OutfitOpen();
         case Screen::Paused: return Pause() && !Pause()->isMoving;
         case Screen::Results: return ResultsWindow() && ResultsWindow()->IsOpeningDone();
         case Screen::Level:
@@ -163,6 +168,10 @@ std::string GamePlayer::LabelOf(Screen screen) {
         }
         case Screen::Upgrade:
             return hub::UpgradeView() ? "upgrade tab " + std::to_string(hub::UpgradeView()->ShownTab()) : "upgrade";
+        case Screen::Outfits:
+            return hub::OutfitView() && hub::OutfitView()->outputData
+                       ? "outfits " + std::to_string(hub::OutfitView()->outputData->curCharacter)
+                       : "outfits";
         default: return ScreenName(screen);
     }
 }

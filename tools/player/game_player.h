@@ -22,9 +22,9 @@ class GameOverWindow;
 namespace bistro_player {
 
 // The screens a player passes through.
-enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings, Upgrade };
+enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings, Upgrade, Outfits };
 // "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop", "settings",
-// "upgrade".
+// "upgrade", "outfits".
 const char* ScreenName(Screen screen);
 
 class GamePlayer {

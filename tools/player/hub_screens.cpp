@@ -11,6 +11,8 @@
 #include "menus/misc/setting_menu_view.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/ready/ready_menu_window.h"
+#include "menus/upgrade/suite_menu_controller.h"
+#include "menus/upgrade/suite_menu_view.h"
 #include "menus/upgrade/upgrade_window_controller.h"
 #include "menus/upgrade/upgrade_window_view.h"
 
@@ -44,6 +46,11 @@ bistro::UpgradeWindowView* UpgradeView() {
     return c ? c->GetView() : nullptr;
 }
 
+bistro::SuiteMenuView* OutfitView() {
+    bistro::SuiteMenuController* c = Root() ? Root()->suiteMenuController.get() : nullptr;
+    return c ? c->GetView() : nullptr;
+}
+
 bool MapOpen() {
     bistro::LevelMenuView* view = MapView();
     return view && view->IsShown() && !view->isViewMoving;
@@ -62,6 +69,16 @@ bool UpgradeShown() {
 bool UpgradeOpen() {
     bistro::UpgradeWindowView* view = UpgradeView();
     return view && view->IsShown() && !view->IsMoving() && !view->isScrolling;
+}
+
+bool OutfitShown() {
+    bistro::SuiteMenuView* view = OutfitView();
+    return view && view->IsShown();
+}
+
+bool OutfitOpen() {
+    bistro::SuiteMenuView* view = OutfitView();
+    return view && view->IsShown() && !view->IsMoving();
 }
 
 bool NoticeShown() {

@@ -12,6 +12,7 @@ class LevelMenuView;
 class NewFunctionView;
 class PassCenter;
 class UpgradeWindowView;
+class SuiteMenuView;
 }  // namespace bistro
 
 namespace bistro_player::hub {
@@ -24,6 +25,7 @@ bistro::NewFunctionView* Notice();
 bistro::GoldMenuManager* GoldShop();
 bistro::SettingMenuView* Settings();
 bistro::UpgradeWindowView* UpgradeView();
+bistro::SuiteMenuView* OutfitView();
 
 // The map shown and still (not sliding).
 bool MapOpen();
@@ -37,5 +39,8 @@ bool SettingsOpen();
 // The upgrade window shown (it may still be sliding in) / shown and still.
 bool UpgradeShown();
 bool UpgradeOpen();
+// The outfit menu shown (it may still be sliding in) / shown and still.
+bool OutfitShown();
+bool OutfitOpen();
 
 }  // namespace bistro_player::hub

@@ -9,20 +9,29 @@
 #include "engine/ui/scroll_rect.h"
 #include "framework/popup/pop_up_window.h"
 #include "game_player.h"
+#include "guide_follower.h"
 #include "hub_screens.h"
 #include "menus/hub/game_pass_manager.h"
+#include "menus/hub/level_menu_view.h"
+#include "menus/ready/game_ready_menu_manager.h"
 #include "menus/upgrade/chef_panel_data.h"
 #include "menus/upgrade/chef_panel_view.h"
 #include "menus/upgrade/menu_panel_data.h"
 #include "menus/upgrade/menu_panel_view.h"
 #include "menus/upgrade/restaurant_panel_data.h"
 #include "menus/upgrade/restaurant_panel_view.h"
+#include "menus/upgrade/suite_menu_data.h"
+#include "menus/upgrade/suite_menu_model.h"
+#include "menus/upgrade/suite_menu_view.h"
 #include "menus/upgrade/upgrade_window_view.h"
 #include "screen.h"
+#include "shell/config/game_data_manager.h"
+#include "shell/config/suite_loader.h"
 #include "shell/game_manager.h"
 #include "shell/save/player_chef_data.h"
 #include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
+#include "shell/save/player_suite_data.h"
 
 namespace bistro_player {
 
@@ -58,6 +67,13 @@ bool UpgradePlayer::Fail(const std::string& what) {
     return false;
 }
 
+bool UpgradePlayer::HubIsFree() {
+    if (player_.Current() != Screen::Hub && player_.Current() != Screen::Map) return false;
+    // A guide that is still to come in the hub shows within a moment of its arrival.
+    player_.finger.StepSeconds(0.5f);
+    return !GuideFollower::OverlayShown() && (player_.Current() == Screen::Hub || player_.Current() == Screen::Map);
+}
+
 bool UpgradePlayer::OpenUpgradeWindow() {
     if (hub::UpgradeOpen()) return true;
     if (!player_.WaitForHub()) return false;
@@ -70,6 +86,31 @@ bool UpgradePlayer::OpenUpgradeWindow() {
     if (!player_.StepUntil([] { return hub::UpgradeOpen(); }, 5)) return Fail("the Upgrade button did not open the upgrade window");
     // The hub's buttons unlock once the window has slid in.
     player_.StepUntil([&] { return CanTap(app, hit); }, 1);
+    return true;
+}
+
+bool UpgradePlayer::OpenUpgradeFromReadyMenu(int day, int slot) {
+    if (!player_.OpenMap()) return false;
+    engine::Application& app = player_.finger.app();
+    const std::string cellName = std::string(bistro::LevelMenuView::Cell_Prefix) + std::to_string(day);
+    engine::SceneObject* cell = nullptr;
+    if (!player_.StepUntil([&] { return (cell = Reachable(app, hub::MapView()->ShownPage(), cellName)) != nullptr; }, 5))
+        return Fail("the map's cell of day " + std::to_string(day) + " cannot be reached by a tap");
+    player_.finger.Tap(*ScreenOf(cell));
+    if (!player_.StepUntil([] { return hub::ReadyOpen() && !hub::Ready()->IsWindowMoveIng(); }, 5))
+        return Fail("the ready menu did not open for day " + std::to_string(day));
+    const std::string slotName = "ChefButton_" + std::to_string(slot);
+    engine::SceneObject* hit = nullptr;
+    if (!player_.StepUntil([&] {
+            engine::SceneObject* slotObj = hub::Ready()->sceneObject()->FindDeep(slotName);
+            hit = slotObj ? slotObj->Find("Button") : nullptr;
+            return CanTap(app, hit);
+        }, 3))
+        return Fail("the ready menu's chef slot " + std::to_string(slot) + " cannot be reached by a tap");
+    player_.finger.Tap(*ScreenOf(hit));
+    if (!player_.StepUntil([] { return hub::UpgradeOpen() && !hub::ReadyOpen(); }, 5))
+        return Fail("the ready menu's chef slot did not open the upgrade window");
+    if (Window()->ShownTab() != 1) return Fail("the chef slot opened the upgrade window on another tab than the chefs'");
     return true;
 }
 
@@ -99,7 +140,7 @@ bool UpgradePlayer::OpenTab(int tab) {
     if (!player_.StepUntil([&] { return hub::UpgradeOpen() && CanTap(app, button); }, 5))
         return Fail("the tab button " + std::to_string(tab) + " cannot be reached by a tap");
     player_.finger.Tap(*ScreenOf(button));
-    if (!player_.StepUntil([&] { return Window()->ShownTab() == tab && hub::UpgradeOpen(); }, 5))
+    if (!player_.StepUntil([&] { return Window() && Window()->ShownTab() == tab && hub::UpgradeOpen(); }, 5))
         return Fail("the tab button " + std::to_string(tab) + " did not bring its tab");
     return true;
 }
@@ -121,20 +162,22 @@ bool UpgradePlayer::AnswerBox(bool confirm) {
 
 bool UpgradePlayer::TapInList(engine::SceneObject* scrollView, engine::SceneObject* part, const std::string& what) {
     engine::Application& app = player_.finger.app();
-    auto* scroll = scrollView ? scrollView->GetComponent<engine::ScrollRect>() : nullptr;
-    if (!scroll || !part) return Fail("no list to find " + what + " in");
+    engine::Ref<engine::ScrollRect> scroll(scrollView ? scrollView->GetComponent<engine::ScrollRect>() : nullptr);
+    engine::Ref<engine::SceneObject> view(scrollView), target(part);
+    if (!scroll || !target) return Fail("no list to find " + what + " in");
     const engine::Vec2 screen = app.backend().ScreenSize();
     const float step = screen.y * 0.12f;
-    for (int drag = 0; drag < 40; ++drag) {
+    for (int drag = 0; drag < 40 && scroll && target; ++drag) {
         // Let the list come to rest and its layout settle.
-        player_.StepUntil([&] { return std::abs(scroll->velocity().y) < 1; }, 2);
+        player_.StepUntil([&] { return !scroll || std::abs(scroll->velocity().y) < 1; }, 2);
         player_.finger.Step(2);
-        if (CanTap(app, part)) {
-            player_.finger.Tap(*ScreenOf(part));
+        if (!target || !view) break;
+        if (CanTap(app, target.get())) {
+            player_.finger.Tap(*ScreenOf(target.get()));
             return true;
         }
-        const std::optional<engine::Vec2> at = ScreenOf(part);
-        const std::optional<engine::Vec2> centre = ScreenOf(scrollView);
+        const std::optional<engine::Vec2> at = ScreenOf(target.get());
+        const std::optional<engine::Vec2> centre = ScreenOf(view.get());
         if (!at || !centre) break;
         const float dy = std::clamp(centre->y - at->y, -step, step);
         if (std::abs(dy) < 1) break;
@@ -172,10 +215,12 @@ bool UpgradePlayer::PutChefToWork(const std::string& chefRefId, int slot) {
     engine::SceneObject* slotHit = slotCell ? slotCell->Find("Button") : nullptr;
     if (!CanTap(app, slotHit)) return Fail("the working slot " + std::to_string(slot) + " cannot be reached by a tap");
     player_.finger.Tap(*ScreenOf(slotHit));
-    if (!player_.StepUntil([&] { return view->outputData && view->outputData->selectedEquippedChef == slot; }, 2))
+    if (!player_.StepUntil([&] { return Chefs() && Chefs()->outputData && Chefs()->outputData->selectedEquippedChef == slot; }, 2))
         return Fail("a tap on working slot " + std::to_string(slot) + " did not choose it");
     player_.finger.Step(2);
-    bistro::ChefPanelOutputData* data = view->outputData;
+    view = Chefs();
+    bistro::ChefPanelOutputData* data = view ? view->outputData : nullptr;
+    if (!data) return Fail("the chef tab went away");
     int index = -1;
     for (int i = 0; i < static_cast<int>(data->displayedChefDataList.size()); ++i)
         if (data->displayedChefDataList[static_cast<std::size_t>(i)]->refId == chefRefId) index = i;
@@ -183,7 +228,7 @@ bool UpgradePlayer::PutChefToWork(const std::string& chefRefId, int slot) {
     if (!cell) return Fail("the chef tab lists no idle " + chefRefId + " to put to work");
     if (!TapInList(ScrollOf(view->sceneObject()), cell->Find("Button"), "the cell of " + chefRefId)) return false;
     auto working = [&] {
-        bistro::PlayerChefInfoPtr chef = view->outputData ? view->outputData->SlotChef(slot) : nullptr;
+        bistro::PlayerChefInfoPtr chef = Chefs() && Chefs()->outputData ? Chefs()->outputData->SlotChef(slot) : nullptr;
         return chef && chef->chefData && chef->chefData->refId == chefRefId;
     };
     if (!player_.StepUntil(working, 2)) return Fail("a tap on " + chefRefId + " did not put the chef in slot " + std::to_string(slot));
@@ -205,7 +250,7 @@ bool UpgradePlayer::RaiseDish(const std::string& foodRefId) {
     if (!TapInList(ScrollOf(view->sceneObject()), cell->Find("Content/UpgradeButton/Button"), "the upgrade button of " + foodRefId))
         return false;
     if (!AnswerBox(true)) return false;
-    if (!player_.StepUntil([&] { return view->outputData->Level(number) == level + 1; }, 2))
+    if (!player_.StepUntil([&] { return Recipes() && Recipes()->outputData->Level(number) == level + 1; }, 2))
         return Fail("the confirmed upgrade of " + foodRefId + " did not raise it");
     ++tally.dishesRaised;
     tally.goldSpent += before - Gold();
@@ -226,7 +271,7 @@ bool UpgradePlayer::RaiseDevice(const std::string& deviceRefId) {
     if (!TapInList(ScrollOf(view->sceneObject()), cell->Find("Content/UpgradeButton/Button"), "the upgrade button of " + deviceRefId))
         return false;
     if (!AnswerBox(true)) return false;
-    if (!player_.StepUntil([&] { return view->outputData->Level(number) == level + 1; }, 2))
+    if (!player_.StepUntil([&] { return Machines() && Machines()->outputData->Level(number) == level + 1; }, 2))
         return Fail("the confirmed upgrade of " + deviceRefId + " did not raise it");
     ++tally.devicesRaised;
     tally.goldSpent += before - Gold();
@@ -238,7 +283,7 @@ int UpgradePlayer::SpendWhatIsAffordable() {
     // Machines, then dishes, each cheapest first, while the gold lasts.
     for (bool more = true; more;) {
         more = false;
-        if (!OpenTab(3)) return bought;
+        if (!OpenTab(3) || !Machines() || !Machines()->outputData) return bought;
         bistro::RestaurantPanelOutputData* machines = Machines()->outputData;
         int best = 0;
         for (int i = 1; i <= machines->Count(); ++i)
@@ -252,7 +297,7 @@ int UpgradePlayer::SpendWhatIsAffordable() {
     }
     for (bool more = true; more;) {
         more = false;
-        if (!OpenTab(2)) return bought;
+        if (!OpenTab(2) || !Recipes() || !Recipes()->outputData) return bought;
         bistro::MenuPanelOutputData* dishes = Recipes()->outputData;
         int best = 0;
         for (int i = 1; i <= dishes->Count(); ++i) {
@@ -267,7 +312,7 @@ int UpgradePlayer::SpendWhatIsAffordable() {
         }
     }
     // The cheapest chef for gold, in place of the working chef of the lowest rank.
-    if (!OpenTab(1)) return bought;
+    if (!OpenTab(1) || !Chefs() || !Chefs()->outputData) return bought;
     bistro::ChefPanelOutputData* chefs = Chefs()->outputData;
     bistro::ChefDataPtr cheapest;
     for (int i = 0; i < static_cast<int>(chefs->displayedChefDataList.size()); ++i) {
@@ -279,15 +324,118 @@ int UpgradePlayer::SpendWhatIsAffordable() {
     if (cheapest && BuyChef(cheapest->refId)) {
         ++bought;
         int slot = 0;
-        for (int k = 1; k <= bistro::ChefPanelOutputData::Slot_Count; ++k) {
+        for (int k = 1; Chefs() && Chefs()->outputData && k <= bistro::ChefPanelOutputData::Slot_Count; ++k) {
             bistro::PlayerChefInfoPtr at = Chefs()->outputData->SlotChef(k);
             if (at && at->chefData && (slot == 0 || at->chefData->level < Chefs()->outputData->SlotChef(slot)->chefData->level))
                 slot = k;
         }
-        if (slot > 0 && cheapest->level > Chefs()->outputData->SlotChef(slot)->chefData->level)
+        if (slot > 0 && Chefs() && cheapest->level > Chefs()->outputData->SlotChef(slot)->chefData->level)
             PutChefToWork(cheapest->refId, slot);
     }
     return bought;
+}
+
+// ---- The outfit menu ----
+
+bool UpgradePlayer::OpenOutfits() {
+    if (hub::OutfitOpen()) return true;
+    if (!player_.WaitForHub()) return false;
+    engine::Application& app = player_.finger.app();
+    bistro::GamePassManager* nav = hub::Nav();
+    engine::SceneObject* button = nav ? nav->TopButton(bistro::GamePassManager::Suite_Button) : nullptr;
+    engine::SceneObject* hit = button ? button->Find(bistro::GamePassManager::Hit_Area) : nullptr;
+    if (!player_.StepUntil([&] { return CanTap(app, hit); }, 5)) return Fail("the top bar's outfit button cannot be reached by a tap");
+    player_.finger.Tap(*ScreenOf(hit));
+    if (!player_.StepUntil([] { return hub::OutfitOpen(); }, 5)) return Fail("the outfit button did not open the outfit menu");
+    return true;
+}
+
+bool UpgradePlayer::CloseOutfits() {
+    if (!hub::OutfitShown()) return true;
+    engine::Application& app = player_.finger.app();
+    bistro::GamePassManager* nav = hub::Nav();
+    engine::SceneObject* button = nav ? nav->TopButton(bistro::GamePassManager::Suite_Button) : nullptr;
+    engine::SceneObject* hit = button ? button->Find(bistro::GamePassManager::Hit_Area) : nullptr;
+    if (!player_.StepUntil([&] { return CanTap(app, hit) && !BoxShown() && hub::OutfitOpen(); }, 5))
+        return Fail("the outfit button cannot be reached to close the menu");
+    player_.finger.Tap(*ScreenOf(hit));
+    engine::SceneObject* start = nav->BottomButton(bistro::GamePassManager::Button_Start);
+    engine::SceneObject* startHit = start ? start->Find(bistro::GamePassManager::Hit_Area) : nullptr;
+    if (!player_.StepUntil([&] { return !hub::OutfitShown() && !hub::OutfitView()->IsMoving() && CanTap(app, startHit); }, 5))
+        return Fail("the outfit button did not close the outfit menu");
+    return true;
+}
+
+bool UpgradePlayer::ChooseOutfit(const std::string& suiteRefId) {
+    bistro::SuiteMenuView* view = hub::OutfitView();
+    if (!view || !hub::OutfitOpen() || !view->outputData) return Fail("the outfit menu is not open to choose " + suiteRefId);
+    engine::Application& app = player_.finger.app();
+    auto table = bistro::GameDataManager::GetInstance().GetLoader<bistro::SuiteLoader>(bistro::SuiteLoader::File_Name);
+    bistro::SuiteSkinDataPtr suite = table ? table->GetSuiteSkinData(suiteRefId) : nullptr;
+    if (!suite) return Fail("no outfit " + suiteRefId + " in the table");
+    if (view->outputData->curCharacter != suite->owner) {
+        engine::SceneObject* arrow = view->FindChildInDict(suite->owner == 1 ? "LeftButton" : "RightButton");
+        engine::SceneObject* hit = arrow ? arrow->Find("Button") : nullptr;
+        if (!player_.StepUntil([&] { return CanTap(app, hit) && !view->Busy(); }, 3))
+            return Fail("the arrow to waiter " + std::to_string(suite->owner) + " cannot be reached by a tap");
+        player_.finger.Tap(*ScreenOf(hit));
+        if (!player_.StepUntil([&] { return view->outputData->curCharacter == suite->owner; }, 2))
+            return Fail("the arrow did not turn to waiter " + std::to_string(suite->owner));
+    }
+    const int index = bistro::SuiteMenuModel::FindSuitInList(*view->outputData, suiteRefId);
+    if (index < 0) return Fail("the outfit menu lists no " + suiteRefId);
+    if (view->outputData->selectedCell == index) return true;
+    engine::SceneObject* cell = view->Cell(index + 1);
+    engine::SceneObject* hit = cell ? cell->Find("Button") : nullptr;
+    if (!player_.StepUntil([&] { return CanTap(app, hit) && !view->Busy(); }, 3))
+        return Fail("the cell of " + suiteRefId + " cannot be reached by a tap");
+    player_.finger.Tap(*ScreenOf(hit));
+    if (!player_.StepUntil([&] { return view->outputData->selectedCell == index; }, 2)) return Fail("a tap did not select " + suiteRefId);
+    return true;
+}
+
+bool UpgradePlayer::TapOutfitButton(const std::string& name) {
+    bistro::SuiteMenuView* view = hub::OutfitView();
+    engine::SceneObject* button = view ? view->FindChildInDict(name) : nullptr;
+    engine::Application& app = player_.finger.app();
+    if (!player_.StepUntil([&] { return CanTap(app, button) && !view->Busy(); }, 3))
+        return Fail("the outfit menu's " + name + " cannot be reached by a tap");
+    player_.finger.Tap(*ScreenOf(button));
+    return true;
+}
+
+bool UpgradePlayer::Unlocked(const std::string& suiteRefId, int goldBefore) {
+    bistro::PlayerSuiteData* suites = Core()->GetPlayerSuiteData();
+    if (!player_.StepUntil([&] { return suites->isUnlockSuite(suiteRefId); }, 2))
+        return Fail("the outfit " + suiteRefId + " was not unlocked");
+    if (!player_.ConfirmNotices()) return false;
+    ++tally.outfitsGot;
+    tally.goldSpent += goldBefore - Gold();
+    return true;
+}
+
+bool UpgradePlayer::BuyOutfit(const std::string& suiteRefId) {
+    if (!ChooseOutfit(suiteRefId)) return false;
+    const int before = Gold();
+    if (!TapOutfitButton("BuyButton") || !AnswerBox(true)) return false;
+    return Unlocked(suiteRefId, before);
+}
+
+bool UpgradePlayer::ExchangeOutfit(const std::string& suiteRefId) {
+    if (!ChooseOutfit(suiteRefId)) return false;
+    if (!TapOutfitButton("ExchangeButton")) return false;
+    return Unlocked(suiteRefId, Gold());
+}
+
+bool UpgradePlayer::WearOutfit(const std::string& suiteRefId) {
+    if (!ChooseOutfit(suiteRefId)) return false;
+    bistro::SuiteMenuView* view = hub::OutfitView();
+    auto worn = [&] { return view->outputData->Worn() == suiteRefId; };
+    if (worn()) return true;
+    if (!TapOutfitButton("EquipButton")) return false;
+    if (!player_.StepUntil(worn, 2)) return Fail("the wear button did not dress the waiter in " + suiteRefId);
+    ++tally.outfitsWorn;
+    return true;
 }
 
 }  // namespace bistro_player

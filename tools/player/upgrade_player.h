@@ -1,9 +1,10 @@
-// The scripted player in the hub's upgrade window, by taps and drags only: it opens the window with
-// the Upgrade button, switches its tabs, scrolls a list until a cell shows, buys a chef and puts it
-// to work in a slot, raises a dish or a kitchen machine a level (answering the price's confirmation
-// box), and closes the window again. It also spends what the gold affords, as a player saving for
-// the kitchen would. Every wait is bounded; a step that does not happen is reported to the problems
-// and answered false.
+// The scripted player in the hub's upgrade window and outfit menu, by taps and drags only: it opens
+// the window with the Upgrade button, switches its tabs, scrolls a list until a cell shows, buys a
+// chef and puts it to work in a slot, raises a dish or a kitchen machine a level (answering the
+// price's confirmation box), and closes the window again; it also spends what the gold affords, as a
+// player saving for the kitchen would. In the outfit menu (the top bar's outfit button) it turns to
+// a waiter, selects an outfit, buys or exchanges it, and dresses the waiter in it. Every wait is
+// bounded; a step that does not happen is reported to the problems and answered false.
 #pragma once
 
 #include <string>
@@ -26,11 +27,18 @@ public:
         int dishesRaised = 0;
         int devicesRaised = 0;
         int goldSpent = 0;
+        int outfitsGot = 0;
+        int outfitsWorn = 0;
     };
     Tally tally;
 
+    // The hub is shown and the guided tutorial holds none of its taps (it leads the first days).
+    bool HubIsFree();
     // From the hub: the Upgrade button; the window slid in on its chef tab.
     bool OpenUpgradeWindow();
+    // From the map: the day's cell opens its ready menu, whose chef slot opens the upgrade window
+    // on its chef tab.
+    bool OpenUpgradeFromReadyMenu(int day, int slot);
     // The Upgrade button again; the window slid out and the hub's buttons back.
     bool CloseUpgradeWindow();
     // A tab button (1 chefs, 2 recipes, 3 machines); the slide over.
@@ -48,6 +56,18 @@ public:
     // of the lowest rank. Answers how many things were bought.
     int SpendWhatIsAffordable();
 
+    // The top bar's outfit button; the menu slid in (or out, the hub's buttons back).
+    bool OpenOutfits();
+    bool CloseOutfits();
+    // The arrow to the waiter (1 or 2), then the outfit's cell: the outfit selected.
+    bool ChooseOutfit(const std::string& suiteRefId);
+    // The selected outfit's gold button with the price confirmed, or its exchange button; the
+    // outfit owned and its notice confirmed away.
+    bool BuyOutfit(const std::string& suiteRefId);
+    bool ExchangeOutfit(const std::string& suiteRefId);
+    // The wear button of an owned outfit: the waiter wears it.
+    bool WearOutfit(const std::string& suiteRefId);
+
     // The message box's confirm (or cancel) button, once the box shows.
     bool AnswerBox(bool confirm);
 
@@ -55,6 +75,8 @@ private:
     // Drags the list until the part of one of its cells can be tapped, then taps it.
     bool TapInList(engine::SceneObject* scrollView, engine::SceneObject* part, const std::string& what);
     bool Fail(const std::string& what);
+    bool TapOutfitButton(const std::string& name);
+    bool Unlocked(const std::string& suiteRefId, int goldBefore);
 
     GamePlayer& player_;
 };

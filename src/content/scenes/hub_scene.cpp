@@ -28,6 +28,7 @@
 #include "menus/hub/red_point.h"
 #include "menus/hub/red_point_manager.h"
 #include "menus/ready/game_ready_menu_manager.h"
+#include "menus/upgrade/suite_menu_controller.h"
 #include "menus/upgrade/upgrade_window_controller.h"
 #include "shell/energy_bar/common_energy_bar.h"
 
@@ -162,6 +163,8 @@ void BuildHubScene() {
     SceneObject* upgradeWindow =
         Place(bistro::UpgradeWindowController::Template_Path, bistro::UpgradeWindowController::Window_Name, root);
     center->upgradeWindowController = Find<bistro::UpgradeWindowController>(upgradeWindow, "UpgradeWindowController");
+    SceneObject* outfits = Place(bistro::SuiteMenuController::Template_Path, bistro::SuiteMenuController::Window_Name, root);
+    center->suiteMenuController = Find<bistro::SuiteMenuController>(outfits, "SuiteMenuController");
 
     bistro::PlaceCollectionScreens(*center, root);
 
@@ -196,6 +199,7 @@ void BuildHubScene() {
     AddBadge(badges, buttons, GamePassManager::Button_Start, "Start");
     AddBadge(badges, buttons, GamePassManager::Button_Furniture, "Furniture");
     navigation->upgradeWindowScreen = bistro::SlotOf(center->upgradeWindowController.get());
+    navigation->menuScreens[GamePassManager::Suite] = bistro::SlotOf(center->suiteMenuController.get());
     LinkTabBadges(badges, upgradeWindow);
 
     // ---- Windows over everything ----

@@ -39,7 +39,6 @@ constexpr const char* Pack = "UI/Pass/UpgradeMenu";
 constexpr const char* Sign_Pack = "UI/Common/SignPack";
 constexpr const char* Material_Pack = "UI/Operation/ItemMenu/ItemPack/MaterialIcon";
 constexpr const char* Device_Icon_Pack = "UI/Pass/UpgradeMenu/DeviceIcon";
-constexpr const char* English_Font_Pack = "UI/FontPack/1";
 constexpr const char* Chef_Skeleton = "Level/Chef/Chef";
 constexpr const char* Dish_Skeleton = "Level/Kitchen/Dish";
 constexpr const char* Up_Effect_Skeleton = "UI/Upgrade/UpEffect";
@@ -70,19 +69,6 @@ SceneObject* Art(const std::string& name, SceneObject* parent, Vec2 size, Vec2 p
     return P::Art(name, parent, size, position, Pack, sprite);
 }
 
-engine::Text* Label(const std::string& name, SceneObject* parent, Vec2 size, Vec2 position, int fontSize,
-                    engine::Color color, bool bold = false) {
-    return P::Label(P::Rect(name, parent, size, position), fontSize, color, bold);
-}
-
-// A word picture of the font pack, scaled down; the view sets the current language's word.
-SceneObject* Word(const std::string& name, SceneObject* parent, Vec2 position, const std::string& word, float scale) {
-    SceneObject* obj = P::Rect(name, parent, {100, 100}, position);
-    P::Picture(obj, English_Font_Pack, word)->SetNativeSize();
-    obj->transform().SetLocalScale({scale, scale, 1});
-    return obj;
-}
-
 // A badge dot, out until a screen lights it.
 SceneObject* Badge(SceneObject* parent, Vec2 position) {
     SceneObject* dot = engine::Resources::Current().Instantiate(RedPoint::Template_Path, parent);
@@ -104,7 +90,7 @@ SceneObject* ChefFigure(SceneObject* parent, Vec2 feet, float scale) {
 SceneObject* Ability(SceneObject* parent, Vec2 position) {
     SceneObject* ability = P::Rect("Ability", parent, {130, 50}, position);
     P::Art("Icon", ability, {56, 56}, {-42, 0}, Sign_Pack, "ChefMenu_Icon_1")->transform().SetLocalScale({0.8f, 0.8f, 1});
-    Label("Text", ability, {100, 44}, {28, 0}, 28, kInk, true)->alignment = engine::TextAlign::MiddleLeft;
+    P::NamedLabel("Text", ability, {100, 44}, {28, 0}, 28, kInk, true)->alignment = engine::TextAlign::MiddleLeft;
     return ability;
 }
 
@@ -130,22 +116,22 @@ SceneObject* WorkingSlot(int number, SceneObject* list, float x) {
 
 SceneObject* BuildChefPanel(SceneObject* body, SceneObject* badge) {
     SceneObject* panel = P::Rect("ChefPanel", body, Panel_Size, {0, Panel_Y});
-    engine::Text* title = Label("TitleText", panel, {900, 70}, {0, 500}, 44, kInk, true);
+    engine::Text* title = P::NamedLabel("TitleText", panel, {900, 70}, {0, 500}, 44, kInk, true);
     title->text = "Chefs";
 
     SceneObject* slots = P::Rect("EquippedChefList", panel, {900, 290}, {0, 320});
     for (int k = 1; k <= 3; ++k) WorkingSlot(k, slots, -300.0f + 300.0f * static_cast<float>(k - 1));
 
     SceneObject* totals = Art("Totals", panel, {920, 150}, {0, 95}, "TotalsBar");
-    Label("EffectText", totals, {880, 40}, {0, 50}, 28, kInk, true);
+    P::NamedLabel("EffectText", totals, {880, 40}, {0, 50}, 28, kInk, true);
     SceneObject* description = P::Rect("Description", totals, {900, 40}, {0, -48});
     for (int k = 1; k <= 3; ++k) {
         const float x = -300.0f + 300.0f * static_cast<float>(k - 1);
         P::Art("AbilityIcon_" + std::to_string(k), totals, {50, 50}, {x - 95, 2}, Sign_Pack,
                "ChefMenu_Icon_" + std::to_string(k));
-        Label("AbilityText_" + std::to_string(k), totals, {210, 50}, {x + 25, 2}, 32, kInk, true);
+        P::NamedLabel("AbilityText_" + std::to_string(k), totals, {210, 50}, {x + 25, 2}, 32, kInk, true);
         SceneObject* line = P::Rect("Description_" + std::to_string(k), description, {290, 40}, {x, 0});
-        Label("Text", line, {290, 40}, {0, 0}, 24, kInk);
+        P::NamedLabel("Text", line, {290, 40}, {0, 0}, 24, kInk, false);
     }
 
     SceneObject* back = Art("ListBack", panel, {960, 560}, {0, -255}, "ListBack");
@@ -179,22 +165,22 @@ SceneObject* ChefCell(int number, SceneObject* content, float x) {
     // The whole cell takes the exchange taps; the buy button lies over it.
     P::HitArea(cell);
     ChefFigure(cell, {0, -84}, Grid_Chef_Scale);
-    Label("Name", cell, {270, 40}, {0, 122}, 26, kInk, true);
+    P::NamedLabel("Name", cell, {270, 40}, {0, 122}, 26, kInk, true);
     Rank(cell, {-112, 76}, 48);
     Ability(cell, {98, 76})->transform().SetLocalScale({0.8f, 0.8f, 1});
 
     SceneObject* way = P::Rect("AcessWay", cell, {260, 62}, {0, -112});
     SceneObject* wayBg = Art("Bg", way, {260, 62}, {0, 0}, "WayBg");
-    Label("Text", wayBg, {250, 58}, {0, 0}, 22, kInk, true);
+    P::NamedLabel("Text", wayBg, {250, 58}, {0, 0}, 22, kInk, true);
 
     SceneObject* buy = P::Rect("BuyButton", cell, {260, 70}, {0, -112});
     P::Button("Button", buy, {260, 70}, {0, 0}, Pack, "BuyButton");
     Art("Coin", buy, {44, 44}, {-70, 0}, "Coin");
-    Label("Price", buy, {160, 60}, {30, 0}, 34, kWhite, true);
+    P::NamedLabel("Price", buy, {160, 60}, {30, 0}, 34, kWhite, true);
 
     SceneObject* got = P::Rect("HasGot", cell, {260, 62}, {0, -112});
     Art("Tick", got, {44, 44}, {-80, 0}, "Owned");
-    Label("Text", got, {180, 58}, {20, 0}, 30, {0.18f, 0.49f, 0.2f, 1}, true);
+    P::NamedLabel("Text", got, {180, 58}, {20, 0}, 30, {0.18f, 0.49f, 0.2f, 1}, true);
     Badge(cell, {125, 125});
     return cell;
 }
@@ -212,19 +198,19 @@ SceneObject* BuildChefRow(SceneObject* parent) {
 // and, over them, the hit area; the level's word and number under the picture at pictureX.
 void UpgradeButtonParts(SceneObject* button, float pictureX) {
     Art("LevelBack", button, {120, 48}, {pictureX, -80}, "LevelBack");
-    Word("Level", button, {pictureX - 22, -80}, "SceneMenu_Word_Level", 0.34f);
+    P::FontWord("Level", button, {pictureX - 22, -80}, "SceneMenu_Word_Level", 0.34f);
     Art("NumBack", button, {44, 44}, {pictureX + 32, -80}, "NumBack");
-    Word("LevelNum", button, {pictureX + 32, -80}, "SceneMenu_Num_1", 0.3f);
+    P::FontWord("LevelNum", button, {pictureX + 32, -80}, "SceneMenu_Num_1", 0.3f);
     constexpr Vec2 At{330, 0};
     Art("ButtonEnabled", button, {240, 120}, At, "ButtonEnabled");
     Art("ButtonDisabled", button, {240, 120}, At, "ButtonDisabled");
     SceneObject* price = P::Rect("PriceVisual", button, {220, 100}, At);
     Art("Coin", price, {48, 48}, {-70, 0}, "Coin");
-    Label("Price", price, {150, 80}, {25, 0}, 40, kWhite, true);
+    P::NamedLabel("Price", price, {150, 80}, {25, 0}, 40, kWhite, true);
     SceneObject* best = P::Rect("MaxLevelVisual", button, {220, 100}, At);
-    Word("TextImg", best, {0, 0}, "SceneMenu_Word_Best", 0.5f);
+    P::FontWord("TextImg", best, {0, 0}, "SceneMenu_Word_Best", 0.5f);
     SceneObject* locked = P::Rect("NotUnlockVisual", button, {220, 100}, At);
-    Word("TextImg", locked, {0, 0}, "SceneMenu_Word_Unlock", 0.5f);
+    P::FontWord("TextImg", locked, {0, 0}, "SceneMenu_Word_Unlock", 0.5f);
     // Over the faces, so that it takes the press.
     SceneObject* hit = P::Rect("Button", button, {240, 120}, At);
     P::Flat(hit, {0, 0, 0, 0}, true);
@@ -240,7 +226,9 @@ SceneObject* Material(int number, SceneObject* visual, float x) {
     // The icons are drawn at their own size, scaled to the cell.
     P::Art("Image", item, {210, 160}, {0, 18}, Material_Pack, "item_101")->transform().SetLocalScale({0.45f, 0.45f, 1});
     SceneObject* num = P::Rect("NumVisual", item, {150, 40}, {0, -55});
-    Label("Text", num, {110, 40}, {-10, 0}, 30, kInk, true);
+    // The counts' colours are read on a dark tag.
+    Art("Tag", num, {110, 40}, {-10, 0}, "CountTag");
+    P::NamedLabel("Text", num, {110, 40}, {-10, 0}, 30, kInk, true);
     Art("Image_1", num, {32, 32}, {58, 0}, "Tick");
     Art("Image_2", num, {32, 32}, {58, 0}, "Cross");
     return item;
@@ -250,7 +238,7 @@ SceneObject* BuildMenuCell(SceneObject* parent) {
     SceneObject* cell = P::Rect("Menu", parent, List_Cell_Size);
     SceneObject* content = P::Stretched("Content", cell);
     SceneObject* background = Art("Background", content, List_Cell_Size, {0, 0}, "MenuCell");
-    Label("Name", background, {360, 50}, {-110, 72}, 32, kInk, true)->alignment = engine::TextAlign::MiddleLeft;
+    P::NamedLabel("Name", background, {520, 50}, {-30, 74}, 30, kInk, true)->alignment = engine::TextAlign::MiddleLeft;
     SceneObject* visual = P::Rect("Visual", background, {360, 150}, {-110, -25});
     Material(1, visual, -90);
     Material(2, visual, 90);
@@ -270,9 +258,9 @@ SceneObject* BuildDeviceCell(SceneObject* parent) {
     SceneObject* cell = P::Rect("Device", parent, List_Cell_Size);
     SceneObject* content = P::Stretched("Content", cell);
     SceneObject* background = Art("Background", content, List_Cell_Size, {0, 0}, "MenuCell");
-    engine::Text* description = Label("Description", background, {420, 110}, {-60, 35}, 24, kInk);
+    engine::Text* description = P::NamedLabel("Description", background, {420, 110}, {-60, 35}, 24, kInk, false);
     description->alignment = engine::TextAlign::MiddleLeft;
-    engine::Text* ability = Label("Ability", background, {420, 60}, {-60, -60}, 28, {0.18f, 0.49f, 0.2f, 1}, true);
+    engine::Text* ability = P::NamedLabel("Ability", background, {420, 60}, {-60, -60}, 28, {0.18f, 0.49f, 0.2f, 1}, true);
     ability->alignment = engine::TextAlign::MiddleLeft;
     SceneObject* button = P::Stretched("UpgradeButton", content);
     constexpr float Picture_X = -365;
@@ -296,12 +284,12 @@ struct ListPanel {
 ListPanel ListTab(const std::string& name, SceneObject* body, bool withTip) {
     ListPanel out;
     out.panel = P::Rect(name, body, Panel_Size, {0, Panel_Y});
-    engine::Text* title = Label("TitleText", out.panel, {900, 70}, {0, 500}, 44, kInk, true);
+    engine::Text* title = P::NamedLabel("TitleText", out.panel, {900, 70}, {0, 500}, 44, kInk, true);
     out.title = title->sceneObject();
     const float top = withTip ? 390 : 450;
     if (withTip) {
         SceneObject* tip = Art("MiniTip", out.panel, {880, 72}, {0, 430}, "MiniTip");
-        Word("TipImage", tip, {0, 0}, "FoodMenu_MiniTipsWord", 0.42f);
+        P::FontWord("TipImage", tip, {0, 0}, "FoodMenu_MiniTipsWord", 0.42f);
     }
     const float bottom = -535;
     SceneObject* back = Art("ListBack", out.panel, {960, top - bottom}, {0, (top + bottom) / 2}, "ListBack");
@@ -344,7 +332,7 @@ SceneObject* TabButton(int tab, SceneObject* bar, const std::string& dotName, co
     SceneObject* button = P::Rect(UpgradeWindowView::Tab_Button_Prefix + std::to_string(tab), bar, {300, 120}, {x, 0});
     P::Picture(button, Pack, tab == 1 ? "UpgradeMenu_BarButton_2" : "UpgradeMenu_BarButton_1", true);
     button->AddComponent<engine::Button>();
-    Word("TextImg", button, {0, 0}, UpgradeWindowView::Tab_Word_Prefix + std::to_string(tab), 0.62f);
+    P::FontWord("TextImg", button, {0, 0}, UpgradeWindowView::Tab_Word_Prefix + std::to_string(tab), 0.62f);
     if (SceneObject* dot = Badge(button, {130, 45})) {
         dot->SetName(dotName);
         if (auto* point = dot->GetComponent<RedPoint>()) {

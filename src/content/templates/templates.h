@@ -47,4 +47,6 @@ void RegisterHubGiftTemplates();
 void RegisterDebugConsoleTemplates();
 // The hub's upgrade window with its chef, recipe and device tabs and their rows and cells.
 void RegisterHubUpgradeTemplates();
+// The hub's outfit menu (the dressing room).
+void RegisterHubSuiteTemplates();
 }  // namespace bistro

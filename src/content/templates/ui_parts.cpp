@@ -131,6 +131,19 @@ engine::SceneObject* Button(const std::string& name, engine::SceneObject* parent
     return obj;
 }
 
+engine::Text* NamedLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 size, engine::Vec2 position,
+                         int fontSize, engine::Color color, bool bold) {
+    return Label(Rect(name, parent, size, position), fontSize, color, bold);
+}
+
+engine::SceneObject* FontWord(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                              const std::string& word, float scale) {
+    engine::SceneObject* obj = Rect(name, parent, {100, 100}, position);
+    Picture(obj, "UI/FontPack/1", word)->SetNativeSize();
+    obj->transform().SetLocalScale({scale, scale, 1});
+    return obj;
+}
+
 engine::SceneObject* HitArea(engine::SceneObject* parent, const std::string& name) {
     engine::SceneObject* hit = Stretched(name, parent);
     Flat(hit, {0, 0, 0, 0}, true);

@@ -49,6 +49,13 @@ engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color,
 engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Color color);
 engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
                        bool bold = true);
+// A label in a new rectangle of that name, size and place.
+engine::Text* NamedLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 size, engine::Vec2 position,
+                         int fontSize, engine::Color color, bool bold = true);
+// A word picture of the English font pack at its own size, scaled; the screen shows the current
+// language's word when it opens.
+engine::SceneObject* FontWord(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                              const std::string& word, float scale);
 // An invisible rectangle filling its parent that takes the taps, with a button on it.
 engine::SceneObject* HitArea(engine::SceneObject* parent, const std::string& name = "Button");
 // A vertical scroll list in a rectangle: "Viewport" (clipping the list's taps and drawing) holds

@@ -62,6 +62,11 @@ std::string UpgradeUtils::Format(const std::string& textId, const std::string& f
     return StringUtils::ReplaceAll(text, "{1}", second);
 }
 
+GamePassManager* UpgradeUtils::Navigation() {
+    PassCenter* hub = PassCenter::Live();
+    return hub ? hub->gamePassManager.get() : nullptr;
+}
+
 RedPointManager* UpgradeUtils::Badges() {
     PassCenter* hub = PassCenter::Live();
     return hub ? hub->redPointManager.get() : nullptr;
@@ -205,8 +210,7 @@ void UpgradeUtils::PlayUpEffect(engine::SceneObject* cell) {
 }
 
 void UpgradeUtils::UpdateGoldText() {
-    PassCenter* hub = PassCenter::Live();
-    if (GamePassManager* nav = hub ? hub->gamePassManager.get() : nullptr) nav->UpdateGoldText();
+    if (GamePassManager* nav = Navigation()) nav->UpdateGoldText();
 }
 
 // ---- GoldSpending ----

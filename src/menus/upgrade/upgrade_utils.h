@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace bistro {
 
+class GamePassManager;
 class MVCView;
 class RedPointManager;
 class RedPoint;
@@ -37,6 +38,8 @@ public:
     // The localised text of the id with {0} (and {1}) filled.
     static std::string Format(const std::string& textId, const std::string& first, const std::string& second = "");
 
+    // The hub's navigation, or null outside the hub.
+    static GamePassManager* Navigation();
     // The hub's badge manager, or null outside the hub.
     static RedPointManager* Badges();
     // The badge on the "RedPoint" child of a cell: named after the record, in the group, under

@@ -4,27 +4,19 @@
 #include "framework/mvc/mvc_model.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
+#include "menus/upgrade/upgrade_utils.h"
 #include "menus/upgrade/upgrade_window_data.h"
 #include "menus/upgrade/upgrade_window_view.h"
 
 namespace bistro {
 
-namespace {
-
-GamePassManager* Navigation() {
-    PassCenter* hub = PassCenter::Live();
-    return hub ? hub->gamePassManager.get() : nullptr;
-}
-
-}  // namespace
-
 void UpgradeWindowController::OnShowedView() {
-    if (GamePassManager* nav = Navigation()) nav->ShowWindowDone();
+    if (GamePassManager* nav = UpgradeUtils::Navigation()) nav->ShowWindowDone();
     else engine::Log::Debug("UpgradeWindowController: shown outside the hub");
 }
 
 void UpgradeWindowController::OnHiddenView() {
-    if (GamePassManager* nav = Navigation()) nav->HideWindowDone();
+    if (GamePassManager* nav = UpgradeUtils::Navigation()) nav->HideWindowDone();
     else engine::Log::Debug("UpgradeWindowController: hidden outside the hub");
 }
 
