@@ -11,7 +11,10 @@
 #include "game_player.h"
 #include "guide_follower.h"
 #include "hub_screens.h"
+#include "menus/collection/cdk_controller.h"
+#include "menus/collection/cdk_data.h"
 #include "menus/hub/game_pass_manager.h"
+#include "menus/hub/pass_center.h"
 #include "menus/hub/level_menu_view.h"
 #include "menus/ready/game_ready_menu_manager.h"
 #include "menus/upgrade/chef_panel_data.h"
@@ -425,6 +428,44 @@ bool UpgradePlayer::ExchangeOutfit(const std::string& suiteRefId) {
     if (!ChooseOutfit(suiteRefId)) return false;
     if (!TapOutfitButton("ExchangeButton")) return false;
     return Unlocked(suiteRefId, Gold());
+}
+
+int UpgradePlayer::TakeOutfitWay(const std::string& suiteRefId) {
+    if (!ChooseOutfit(suiteRefId)) return 0;
+    bistro::SuiteMenuView* view = hub::OutfitView();
+    std::string button;
+    for (const char* way : {"InviteButton", "RedeemButton", "ShareButton"})
+        if (engine::SceneObject* obj = view->FindChildInDict(way); obj && obj->activeInHierarchy()) button = way;
+    if (button.empty()) {
+        Fail("the outfit " + suiteRefId + " shows no invite, gift-code or share button");
+        return 0;
+    }
+    if (!TapOutfitButton(button)) return 0;
+    bistro::PassCenter* root = hub::Root();
+    auto open = [&] {
+        bistro::CDKController* gift = root ? root->cdkController.get() : nullptr;
+        return gift && gift->IsShown() && !hub::OutfitShown() && gift->Output();
+    };
+    if (!player_.StepUntil(open, 5)) {
+        Fail("the outfit's " + button + " did not open the gift-code and invitation window");
+        return 0;
+    }
+    player_.finger.StepSeconds(0.5f);
+    return root->cdkController->Output()->page;
+}
+
+bool UpgradePlayer::CloseGiftWindow() {
+    engine::Application& app = player_.finger.app();
+    bistro::GamePassManager* nav = hub::Nav();
+    engine::SceneObject* button = nav ? nav->TopButton(bistro::GamePassManager::Gift_Button) : nullptr;
+    engine::SceneObject* hit = button ? button->Find(bistro::GamePassManager::Hit_Area) : nullptr;
+    if (!player_.StepUntil([&] { return CanTap(app, hit); }, 5)) return Fail("the top bar's gift button cannot be reached by a tap");
+    player_.finger.Tap(*ScreenOf(hit));
+    bistro::PassCenter* root = hub::Root();
+    if (!player_.StepUntil([&] { return root && root->cdkController && !root->cdkController->IsShown(); }, 5))
+        return Fail("the gift button did not close the gift window");
+    player_.finger.StepSeconds(0.5f);
+    return true;
 }
 
 bool UpgradePlayer::WearOutfit(const std::string& suiteRefId) {

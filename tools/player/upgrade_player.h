@@ -65,6 +65,11 @@ public:
     // outfit owned and its notice confirmed away.
     bool BuyOutfit(const std::string& suiteRefId);
     bool ExchangeOutfit(const std::string& suiteRefId);
+    // The invite, gift-code or share button of the selected outfit: the menu closes and the
+    // gift-code and invitation window opens after it. Answers the window's page (0 on failure).
+    int TakeOutfitWay(const std::string& suiteRefId);
+    // The top bar's gift button closes the gift window.
+    bool CloseGiftWindow();
     // The wear button of an owned outfit: the waiter wears it.
     bool WearOutfit(const std::string& suiteRefId);
 

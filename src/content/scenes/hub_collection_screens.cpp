@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/hub_misc_screens.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
@@ -31,23 +32,6 @@ T* ComponentOf(SceneObject* obj) {
     return obj ? obj->GetComponentInChildren<T>(true) : nullptr;
 }
 
-// A window of the window framework as a screen the navigation opens and closes without input.
-HubScreenSlot WindowSlot(MVCController* window) {
-    HubScreenSlot slot;
-    if (!window) return slot;
-    engine::Ref<MVCController> ref(window);
-    slot.show = [ref] {
-        if (MVCController* w = ref.get()) w->ShowView();
-    };
-    slot.hide = [ref] {
-        if (MVCController* w = ref.get()) w->HideView();
-    };
-    slot.message = [ref](const std::string& message, const std::string& parameter) {
-        if (MVCController* w = ref.get()) w->HandleMessage(message, parameter);
-    };
-    return slot;
-}
-
 }  // namespace
 
 void PlaceCollectionScreens(PassCenter& center, SceneObject* canvas) {
@@ -55,7 +39,7 @@ void PlaceCollectionScreens(PassCenter& center, SceneObject* canvas) {
 }
 
 void WireCollectionScreens(PassCenter& center, GamePassManager& navigation) {
-    navigation.menuScreens[GamePassManager::Gift] = WindowSlot(center.cdkController.get());
+    navigation.menuScreens[GamePassManager::Gift] = SlotOf(center.cdkController.get());
 }
 
 }  // namespace bistro

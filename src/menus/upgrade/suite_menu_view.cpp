@@ -15,6 +15,8 @@
 #include "framework/mvc/mvc_message.h"
 #include "framework/ui/local_string.h"
 #include "framework/utils/common_utils.h"
+#include "menus/collection/cdk_controller.h"
+#include "menus/collection/cdk_data.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
 #include "menus/upgrade/upgrade_utils.h"
@@ -27,8 +29,6 @@
 namespace bistro {
 
 namespace {
-
-constexpr const char* Show_Exchange_Page = "ShowExchangePage";
 
 void Show(engine::SceneObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
@@ -334,8 +334,8 @@ void SuiteMenuView::OpenGiftWindow(bool onItsCodePage) {
     if (!nav) return;
     nav->OnClickGiftBtn(true);
     if (!onItsCodePage) return;
-    const HubScreenSlot& gift = nav->menuScreens[GamePassManager::Gift];
-    if (gift.message) gift.message(Show_Exchange_Page, "");
+    PassCenter* hub = PassCenter::Live();
+    if (CDKController* gift = hub ? hub->cdkController.get() : nullptr) gift->HandleMessage(CDKMessage::ShowExchangePage);
     else engine::Log::Debug("SuiteMenuView: no gift-code window to open on its code page");
 }
 

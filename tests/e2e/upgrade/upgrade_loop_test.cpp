@@ -2,7 +2,8 @@
 // (days 1-1 to 1-7 behind them, the lemonade machine got, some savings and a few materials) plays
 // day 1-8, then spends the gold in the hub: the ready menu's chef slot opens the upgrade window,
 // where the lemonade machine and the first dish go up a level and a chef is hired and put to work;
-// the dressing room sells the second waiter an outfit. The next day shows every change (the dish's
+// the dressing room sells the second waiter an outfit, and its gift-code and invitation ways open
+// the gift window on their pages. The next day shows every change (the dish's
 // new price and picture, the machine's shorter time, the new chef at work and cooking, the waiter's
 // outfit and its gold bonus), and a second launch reads all of it back from the save.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "framework/utils/animation_utils.h"
 #include "level/chef/chef_role_button.h"
+#include "menus/collection/cdk_data.h"
 #include "level/hub/game_scene_manager.h"
 #include "level/kitchen/game_chef_manager.h"
 #include "level/kitchen/game_food_manager.h"
@@ -143,7 +145,13 @@ TEST_F(UpgradeLoop, TheGoldOfTheDaysBuysAMachineADishAChefAndAnOutfitWhichTheNex
     ASSERT_TRUE(shop.OpenOutfits());
     ASSERT_TRUE(shop.BuyOutfit(kOutfit));
     ASSERT_TRUE(shop.WearOutfit(kOutfit));
-    ASSERT_TRUE(shop.CloseOutfits());
+    // Outfit 5 comes with a gift code: its button brings the gift window on its code page.
+    EXPECT_EQ(shop.TakeOutfitWay("skinSuite_5"), bistro::CDKOutputData::Exchange_Page);
+    ASSERT_TRUE(shop.CloseGiftWindow());
+    ASSERT_TRUE(shop.OpenOutfits());
+    // Outfit 3 comes with a friend's invitation: the gift window on its invitation page.
+    EXPECT_EQ(shop.TakeOutfitWay("skinSuite_3"), bistro::CDKOutputData::Share_Page);
+    ASSERT_TRUE(shop.CloseGiftWindow());
     const int left = kSavings + earned - kPrices;
     EXPECT_EQ(shop.tally.goldSpent, kPrices);
     EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), left);

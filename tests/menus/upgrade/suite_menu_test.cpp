@@ -6,6 +6,8 @@
 // closed.
 #include <gtest/gtest.h>
 
+#include "menus/collection/cdk_controller.h"
+#include "menus/collection/cdk_data.h"
 #include "menus/hub/new_function_controller.h"
 #include "menus/hub/new_function_view.h"
 #include "menus/upgrade/suite_menu_controller.h"
@@ -233,29 +235,31 @@ TEST_F(SuiteMenuTest, AShareOnlyOutfitShowsNoGoldButton) {
 }
 
 TEST_F(SuiteMenuTest, TheInviteAndRedeemWaysOpenTheGiftWindowOnceThisMenuHasClosed) {
-    hub_test::FakeScreen& gift = menus[bistro::GamePassManager::Gift];
+    bistro::CDKController* gift = Center()->cdkController.get();
+    ASSERT_NE(gift, nullptr);
     OpenMenu();
     Select(2);  // outfit 3: by inviting a friend
     ASSERT_TRUE(Shown(Part("InviteButton")));
     TapPart(Part("InviteButton"));
     Step(3);
     EXPECT_FALSE(Menu()->IsShown()) << "the menu closes";
-    EXPECT_EQ(gift.shows, 0) << "the gift window waits for the menu to have closed";
-    StepSeconds(0.5f);
-    EXPECT_EQ(gift.shows, 1);
-    EXPECT_TRUE(gift.lastMessage.empty());
+    EXPECT_FALSE(gift->IsShown()) << "the gift window waits for the menu to have closed";
+    StepSeconds(0.8f);
+    ASSERT_TRUE(gift->IsShown());
+    EXPECT_EQ(gift->Output()->page, bistro::CDKOutputData::Share_Page);
     EXPECT_TRUE(Nav()->isGiftMenuShowed);
 
-    // The gift window closes; the menu again, and the gift-code way.
+    // The gift window closes; the menu again, and the gift-code way opens it on its code page.
     TapTop(bistro::GamePassManager::Gift_Button);
-    StepSeconds(0.6f);
+    StepSeconds(0.8f);
+    ASSERT_FALSE(gift->IsShown());
     OpenMenu();
     Select(3);  // outfit 5: by a gift code
     ASSERT_TRUE(Shown(Part("RedeemButton")));
     TapPart(Part("RedeemButton"));
-    EXPECT_EQ(gift.lastMessage, "ShowExchangePage") << "the gift window is told to open on its code page";
     StepSeconds(0.9f);
-    EXPECT_EQ(gift.shows, 2);
+    ASSERT_TRUE(gift->IsShown());
+    EXPECT_EQ(gift->Output()->page, bistro::CDKOutputData::Exchange_Page);
 }
 
 }  // namespace

@@ -82,13 +82,11 @@ public:
 class UpgradeFixture : public hub_test::HubFixture {
 protected:
     void SetUp() override {
-        // The real upgrade window as the hub scene wires it; the gift window a stand-in.
+        // The real screens as the hub scene wires them.
         installFakes = false;
         HubFixture::SetUp();
         if (HasFatalFailure()) return;
-        EnterHub([this](bistro::PassCenter& center) {
-            center.gamePassManager->menuScreens[bistro::GamePassManager::Gift] = menus[bistro::GamePassManager::Gift].Slot();
-        });
+        EnterHub();
         if (HasFatalFailure()) return;
         ASSERT_NE(Window(), nullptr) << "the hub has no upgrade window";
     }
