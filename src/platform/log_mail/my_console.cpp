@@ -18,6 +18,8 @@
 #include "framework/utils/common_utils.h"
 #include "framework/utils/string_utils.h"
 #include "platform/log_mail/mail_sender.h"
+#include "shell/config/game_data_manager.h"
+#include "shell/config/language_loader.h"
 
 namespace bistro {
 
@@ -109,9 +111,12 @@ void MyConsole::OnDestroy() {
     if (instance.get() == this) instance.Reset();
 }
 
-void MyConsole::Open() {
-    // The labels take their texts now: the console is made before the language table is read.
+void MyConsole::ShowLabels() {
     for (StringTable* label : sceneObject()->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+}
+
+void MyConsole::Open() {
+    ShowLabels();
     if (engine::SceneObject* panel = Child(sceneObject(), "Panel")) panel->SetActive(true);
     if (engine::SceneObject* tab = Child(sceneObject(), "OpenButton")) tab->SetActive(false);
     shownCount_ = static_cast<std::size_t>(-1);
@@ -196,6 +201,11 @@ void MyConsole::SendMail() {
 }
 
 void MyConsole::Update() {
+    // The console is made before the language table is read: its labels take their texts once it is.
+    if (!labelsShown_ && GameDataManager::GetInstance().HasLoader(LanguageLoader::File_Name)) {
+        labelsShown_ = true;
+        ShowLabels();
+    }
     if (!IsOpen()) return;
     // A few times a second is enough for a tester reading along.
     if (engine::Application::Current().frameCount() % 15 == 0) RefreshEntries();

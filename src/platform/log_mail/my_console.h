@@ -82,12 +82,14 @@ protected:
 
 private:
     void ShowStatus(const std::string& text);
+    void ShowLabels();
     void RefreshEntries();
 
     std::unique_ptr<MailSender> sender_;
     std::string status_;
     std::size_t shownCount_ = static_cast<std::size_t>(-1);
     int shownFrame_ = -1;
+    bool labelsShown_ = false;
 };
 
 }  // namespace bistro

@@ -96,6 +96,8 @@ TEST_F(PlatformE2E, ATesterOpensTheLogConsoleOverTheHubAndDrivesTheSdkTestPanel)
     bistro::MyConsole* console = bistro::MyConsole::instance.get();
     ASSERT_NE(console, nullptr) << "the title's loader makes the console in a debug build";
     engine::SceneObject* root = console->sceneObject();
+    EXPECT_EQ(root->Find("OpenButton/Label")->GetComponent<engine::Text>()->text, "LOG")
+        << "the tab is labelled once the language table is read";
 
     TapReachable(root, "OpenButton");
     EXPECT_TRUE(console->IsOpen());
