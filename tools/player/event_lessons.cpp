@@ -4,7 +4,10 @@
 #include "level/hub/event_center.h"
 #include "level/waiter/game_waiter_manager.h"
 #include "level/waiter/waiter_id.h"
+#include "level/floor/area_manager.h"
+#include "level/floor/seat_area.h"
 #include "level/kitchen/game_chef_manager.h"
+#include "levelplay/events/event_fix_desk_manager.h"
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/rabbit_field.h"
@@ -34,7 +37,7 @@ bool EventLessons::TapWhereShown(engine::SceneObject* obj, int framesAfter) {
     return true;
 }
 
-bool EventLessons::Act() { return CatchMouse() || CatchRabbit() || WakeWaiter(); }
+bool EventLessons::Act() { return CatchMouse() || CatchRabbit() || WakeWaiter() || RepairTable(); }
 
 bool EventLessons::CatchMouse() {
     // A mouse still peeping out (not ducking, not caught) is worth a tap.
@@ -52,6 +55,15 @@ bool EventLessons::CatchRabbit() {
     bistro::GameChefManager* chefs = level ? level->gameChefManager.get() : nullptr;
     if (!field || field->flyCount != 0 || !chefs || !chefs->IsNeedFoodMaterialChef(field->GetFieldId())) return false;
     return TapWhereShown(rabbit->GetRabbitObj()->Find("Button"));
+}
+
+bool EventLessons::RepairTable() {
+    // A dirty table with its repair sign up is tapped: its seats come back to the guests.
+    if (!SmallEvent<bistro::EventFixDeskManager>() || !bistro::AreaManager::instance) return false;
+    for (const auto& [id, table] : bistro::AreaManager::instance->GetAllSeatAreaDict())
+        if (table && table->isBreakDown && table->deskTransform && TapWhereShown(table->deskTransform->Find("Button")))
+            return true;
+    return false;
 }
 
 bool EventLessons::WakeWaiter() {

@@ -1,7 +1,7 @@
 // What the scripted player has learnt of the level's small events, each answered as a player
 // answers it, by taps where the trouble shows: a mouse that pops up beside a table is tapped before
 // it ducks away; the rabbit is tapped when a chef lacks the ingredient it brings; a sleeping waiter
-// is tapped until he gets up.
+// is tapped until he gets up; a broken table is tapped to repair it.
 #pragma once
 
 #include "finger.h"
@@ -18,6 +18,7 @@ public:
 
     bool CatchMouse();
     bool CatchRabbit();
+    bool RepairTable();
     bool WakeWaiter();
 
     int taps = 0;  // taps that answered an event

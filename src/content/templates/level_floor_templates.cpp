@@ -47,6 +47,7 @@ constexpr const char* Rocket_Skeleton = "Level/Table/Rocket";
 constexpr const char* Cloth_Skeleton = "Level/Table/Tablecloth";
 constexpr const char* Small_Cloth_Skeleton = "Level/Table/SmallTablecloth";
 constexpr const char* Lamp_Skeleton = "Level/Table/TableLamp";
+constexpr const char* Broken_Skeleton = "Level/Table/Broken";
 
 // What stands on a table draws over it: the table's pieces are sorted by their height on the
 // first frame (well below this), the things on its top keep these orders.
@@ -112,10 +113,17 @@ Parts TableRoot(SceneObject* parent, const std::string& name, const std::string&
     p.area->seatTransform = p.seats;
     p.area->severPointTransform = p.points;
     p.area->deskTransform = p.desk;
-    // The repair button of the broken-table event, hidden while the table is whole.
-    SceneObject* repair = Sprite("Button", p.desk, "Repair", {0, 0.9f}, Table_Top_Order + 20);
-    repair->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+    // The broken-table event: the table's broken look and its repair button (a tap anywhere on the
+    // table top), both hidden while the table is whole.
+    SceneObject* broken = Skeleton("Broken", p.desk, Broken_Skeleton, {0, 0}, Table_Top_Order - 1);
+    broken->GetComponent<engine::SkeletonAnimation>()->initialSkinName = tableSprite;
+    broken->SetActive(false);
+    SceneObject* repair = Sprite("Button", p.desk, "Repair", {0, 1.1f}, Table_Top_Order + 20);
+    auto* tapArea = repair->AddComponent<engine::BoxCollider2D>();
+    tapArea->size = {tableSprite == "Table2" ? 2.4f : 1.6f, 1.9f};
+    tapArea->offset = {0, -0.6f};
     repair->AddComponent<engine::Button>();
+    Sprite("Mark", repair, "RepairMark", {0, 0}, Table_Top_Order + 21);
     repair->SetActive(false);
     return p;
 }

@@ -103,4 +103,11 @@ TEST_F(SmallEventsE2E, TheRabbitBringsItsIngredientSoTheDishThatNeedsItIsCookedA
     EXPECT_GT(rabbitDishes, 0) << "the dish made with the rabbit's ingredient was cooked and served";
 }
 
+TEST_F(SmallEventsE2E, BrokenTablesAreRepairedByTapsAndTheTableAimIsSaved) {
+    EnterEventLevel(2, 1);  // aim: two tables repaired
+    PlayToResults("pass_2_1");
+    EXPECT_GE(AimCount(GameAimTipConstant::Fix_Desk_Type), 2);
+    EXPECT_TRUE(Pass().GetPlayerPassInfo("pass_2_1")->IsFinished(GameAimTipConstant::Fix_Desk_Type));
+}
+
 }  // namespace

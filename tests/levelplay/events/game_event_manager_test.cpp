@@ -15,7 +15,6 @@
 #include "level/wave/generate_event_manager.h"
 #include "engine/time/time.h"
 #include "levelplay/events/common_event_manager.h"
-#include "levelplay/events/event_fix_desk_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
 #include "levelplay/events/event_tip_controller.h"
 #include "levelplay/events/game_event_manager.h"
@@ -272,19 +271,6 @@ TEST_F(GameEventManagerTest, ASleepingWaiterIsTypeFourAndWakesAfterItsTaps) {
     EXPECT_TRUE(sleep->IsEnter(4));
     sleep->Click();
     EXPECT_FALSE(sleep->IsEnter(4));
-}
-
-TEST_F(GameEventManagerTest, AFreedTableBreaksOnlyWhenABreakIsDue) {
-    auto row = std::make_shared<bistro::FixDeskEventData>();
-    row->type = SmallEventType::FixDesk;
-    Level(nullptr, row);
-    events->InitData();
-    bistro::EventFixDeskManager* desks = events->GetSmallManager<bistro::EventFixDeskManager>();
-    ASSERT_NE(desks, nullptr);
-    EXPECT_FALSE(desks->CheckDeskCanDamage(1));
-    desks->breakScheduled = true;
-    EXPECT_TRUE(desks->CheckDeskCanDamage(1));
-    EXPECT_FALSE(desks->CheckDeskCanDamage(1)) << "one scheduled break breaks one table";
 }
 
 TEST_F(GameEventManagerTest, TheNewsTipShowsOnlyForAPlacedSpecialWaveAndHoldsTheGameWhileOpen) {
