@@ -2,13 +2,13 @@
 
 #include "engine/core/scene_object.h"
 #include "level/hub/event_center.h"
-#include "level/waiter/game_waiter_manager.h"
 #include "level/waiter/waiter_id.h"
 #include "level/floor/area_manager.h"
 #include "level/floor/seat_area.h"
 #include "level/kitchen/game_chef_manager.h"
 #include "levelplay/events/event_fix_desk_manager.h"
 #include "levelplay/events/event_mouse_manager.h"
+#include "levelplay/events/event_sleep_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/rabbit_field.h"
 #include "levelplay/events/game_event_manager.h"
@@ -67,22 +67,11 @@ bool EventLessons::RepairTable() {
 }
 
 bool EventLessons::WakeWaiter() {
-    // A sleeping waiter is woken by taps on it, one a moment, as a player taps a dozing figure.
-    bistro::EventCenter* level = Level();
-    bistro::GameWaiterManager* waiters = level ? level->gameWaiterManager.get() : nullptr;
-    if (!waiters) return false;
-    for (bistro::WaiterID* waiter : waiters->GetWaiterList()) {
-        if (!waiter || !waiter->IsEnterEventSleep()) continue;
-        engine::SceneObject* button = waiter->sceneObject()->Find("Button");
-        engine::SceneObject* target = button && button->activeInHierarchy() ? button : waiter->sceneObject();
-        const auto at = ScreenOf(target);
-        if (!at || !OnScreen(finger_.app(), *at)) continue;
-        finger_.Tap(*at);
-        finger_.Step(4);
-        ++taps;
-        return true;
-    }
-    return false;
+    // A sleeping waiter is tapped, one tap a moment, until he stirs and gets up.
+    bistro::EventSleepManager* sleep = SmallEvent<bistro::EventSleepManager>();
+    bistro::WaiterID* waiter = sleep ? sleep->owner.get() : nullptr;
+    if (!waiter || !waiter->IsEnterEventSleep() || sleep->waitForExit) return false;
+    return TapWhereShown(waiter->sceneObject()->Find("Button"), 4);
 }
 
 }  // namespace bistro_player

@@ -1,14 +1,17 @@
 // The small events of a level: each event's manager object, and what the events bring onto the
-// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, ...
+// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, the sleeping waiter's tap bar, ...
 #include <string>
 
 #include <fmt/format.h>
 
 #include "content/templates/templates.h"
+#include "content/templates/ui_parts.h"
 #include "content/templates/world_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
+#include "engine/anim/skeleton_graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/base/template_path_constant.h"
 #include "levelplay/events/event_double_mouse_manager.h"
@@ -16,6 +19,7 @@
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/hit_loading.h"
 #include "levelplay/events/power_event_manager.h"
 #include "levelplay/events/rabbit_field.h"
 
@@ -26,8 +30,11 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+namespace P = ui_parts;
 
 constexpr const char* Event_Pack = "Level/Event";
+constexpr const char* Ui_Event_Pack = "UI/Event";
+constexpr const char* Hit_Skeleton = "UI/Event/Hit";
 constexpr const char* Mouse_Path = "prefabs/OperationPrefab/Event/Mouse/Mouse";
 constexpr const char* Mouse_Skeleton = "Level/Event/Mouse";
 constexpr const char* Rabbit_Skeleton = "Level/Event/Rabbit";
@@ -111,6 +118,28 @@ SceneObject* BuildRabbitManager(SceneObject* parent) {
     return root;
 }
 
+// ---- Sleeping waiter ----
+
+// The tap bar over the sleeping waiter (shown by the first tap of a run), the burst of each tap, and
+// the "Zzz" over his head while he sleeps. Placed by world position on the level canvas.
+SceneObject* BuildHitLoading(SceneObject* parent) {
+    SceneObject* root = P::Rect("HitLoading", parent, {10, 10});
+    SceneObject* content = P::Rect("Content", root, {120, 28});
+    P::Picture(content, Ui_Event_Pack, "HitBarBG");
+    SceneObject* barObj = P::Rect("Bar", content, {108, 18});
+    engine::Image* bar = P::Picture(barObj, Ui_Event_Pack, "HitBar");
+    bar->type = engine::ImageType::Filled;
+    bar->fillMethod = engine::FillMethod::Horizontal;
+    bar->fillAmount = 0;
+    SceneObject* burst = P::Rect("HitAnimation", content, {60, 60}, {56, 0});
+    P::Skeleton(burst, Hit_Skeleton, "", false)->startingLoop = false;
+    SceneObject* mark = P::Rect("SleepMark", root, {100, 210});
+    P::Picture(mark, Ui_Event_Pack, "SleepMark");
+    mark->SetActive(false);
+    root->AddComponent<HitLoading>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterLevelEventTemplates() {
@@ -130,6 +159,7 @@ void RegisterLevelEventTemplates() {
         return BuildMouseManager<EventDoubleMouseManager>(p, "EventDoubleMouseManager");
     });
     Resources::RegisterTemplate(Mouse_Path, BuildMouse);
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_HitLoding, BuildHitLoading);
 }
 
 }  // namespace bistro

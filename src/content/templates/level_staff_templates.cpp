@@ -34,6 +34,7 @@
 #include "level/topbar/topbar_view.h"
 #include "level/waiter/game_waiter_manager.h"
 #include "level/waiter/waiter_id.h"
+#include "levelplay/events/event_sleep_manager.h"
 #include "level/wallet/game_other_constant.h"
 #include "level/wallet/gold.h"
 #include "level/wallet/star.h"
@@ -63,13 +64,21 @@ engine::AnimatorControllerPtr WaiterController(const std::string& name) {
     };
     engine::AnimatorControllerBuilder b(name);
     b.Int("Action");
+    // A tap on the sleeping waiter flinches him ("TmpHit" then "Hit"); "Action" waits until the
+    // sleep event clears the flag.
+    b.Bool(EventSleepManager::Flinch_Parameter);
     for (const Clip& c : clips) b.State(c.state, {c.state, c.seconds, c.loop});
+    b.State("TmpHit", {"TmpHit", 0.08f, false});
+    b.State("Hit", {"Hit", 0.3f, false});
     b.Default("Idle");
     int n = 0;
     for (const Clip& c : clips) {
-        b.AnyStateTransition(c.state).When("Action", engine::ConditionMode::Equals, static_cast<float>(n));
+        b.AnyStateTransition(c.state)
+            .When("Action", engine::ConditionMode::Equals, static_cast<float>(n))
+            .WhenFalse(EventSleepManager::Flinch_Parameter);
         ++n;
     }
+    b.Transition("TmpHit", "Hit").ExitTime(1);
     return b.Build();
 }
 

@@ -16,6 +16,7 @@
 #include "levelplay/events/event_double_mouse_manager.h"
 #include "levelplay/events/event_level_fixture.h"
 #include "levelplay/events/event_mouse_manager.h"
+#include "levelplay/events/event_sleep_manager.h"
 #include "player/game_player.h"
 #include "shell/save/player_money_data.h"
 
@@ -108,6 +109,22 @@ TEST_F(SmallEventsE2E, BrokenTablesAreRepairedByTapsAndTheTableAimIsSaved) {
     PlayToResults("pass_2_1");
     EXPECT_GE(AimCount(GameAimTipConstant::Fix_Desk_Type), 2);
     EXPECT_TRUE(Pass().GetPlayerPassInfo("pass_2_1")->IsFinished(GameAimTipConstant::Fix_Desk_Type));
+}
+
+TEST_F(SmallEventsE2E, TheSleepingWaiterIsWokenByTapsAndTheDayIsServedToTheEnd) {
+    EnterEventLevel(1, 10);  // waiter 4 drops off every 30 s; three taps wake him
+    bistro::EventSleepManager* sleep = Manager<bistro::EventSleepManager>();
+    ASSERT_NE(sleep, nullptr);
+    int sleeps = 0;
+    bool wasAsleep = false;
+    const int token = player_->finger.Watch([&] {
+        if (sleep->isEnter && !wasAsleep) ++sleeps;
+        wasAsleep = sleep->isEnter;
+    });
+    PlayToResults("pass_1_10");
+    player_->finger.Unwatch(token);
+    EXPECT_GE(sleeps, 1) << "he fell asleep during the day";
+    EXPECT_FALSE(sleep->isEnter) << "and was awake at closing";
 }
 
 }  // namespace

@@ -152,11 +152,11 @@ TEST_F(ChallengeEndTest, ALostLevelSwitchesOffTheSleepingWaitersTapHint) {
     events->smallEventManager = sleep;
     hub->gameEventManager = events;
     GameChallengeAimManager* manager = Started(Timed(45, 10));
-    ASSERT_TRUE(sleep->needShowTutorial);
+    ASSERT_TRUE(sleep->isNeedShowTutorial);
     hub->EnterChallengeAimTimer(45, "Waiter_4");
     StepSeconds(10.2f);
     EXPECT_TRUE(manager->IsFailure);
-    EXPECT_FALSE(sleep->needShowTutorial);
+    EXPECT_FALSE(sleep->isNeedShowTutorial);
 }
 
 // ---- The challenge tip ----

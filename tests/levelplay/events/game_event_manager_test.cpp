@@ -15,7 +15,6 @@
 #include "level/wave/generate_event_manager.h"
 #include "engine/time/time.h"
 #include "levelplay/events/common_event_manager.h"
-#include "levelplay/events/event_sleep_manager.h"
 #include "levelplay/events/event_tip_controller.h"
 #include "levelplay/events/game_event_manager.h"
 #include "levelplay/events/small_event_manager_base.h"
@@ -252,25 +251,6 @@ TEST_F(GameEventManagerTest, ManagersAreAnsweredByTheirClassOrABaseOfItOnly) {
     other->InitData();
     EXPECT_NE(other->GetSmallManager<RecordingSmall>(), nullptr);
     EXPECT_EQ(other->GetSmallManager<DerivedSmall>(), nullptr) << "a base is not its derived class";
-}
-
-TEST_F(GameEventManagerTest, ASleepingWaiterIsTypeFourAndWakesAfterItsTaps) {
-    auto row = std::make_shared<bistro::SleepEventData>();
-    row->type = SmallEventType::Sleep;
-    row->num = 3;
-    Level(nullptr, row);
-    events->InitData();
-    bistro::EventSleepManager* sleep = events->GetSmallManager<bistro::EventSleepManager>();
-    ASSERT_NE(sleep, nullptr);
-    EXPECT_FALSE(sleep->IsEnter(4)) << "nobody sleeps before the event puts a waiter to sleep";
-    sleep->isSleeping = true;
-    EXPECT_TRUE(sleep->IsEnter(4));
-    EXPECT_FALSE(sleep->IsEnter(1));
-    sleep->Click();
-    sleep->Click();
-    EXPECT_TRUE(sleep->IsEnter(4));
-    sleep->Click();
-    EXPECT_FALSE(sleep->IsEnter(4));
 }
 
 TEST_F(GameEventManagerTest, TheNewsTipShowsOnlyForAPlacedSpecialWaveAndHoldsTheGameWhileOpen) {

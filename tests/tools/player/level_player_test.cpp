@@ -72,15 +72,17 @@ TEST_F(LevelPlayerAnswers, ASleepingWaiterIsWokenByTapsOnItAndTheDayGoesOn) {
     auto row = std::make_shared<bistro::SleepEventData>();
     row->type = bistro::SmallEventType::Sleep;
     row->num = 3;
+    row->intervalTime = 1000;  // he drops off when the test says so
     sleep->InitData(row);
     const auto waiters = Hub()->gameWaiterManager->GetWaiterList();
     ASSERT_TRUE(std::any_of(waiters.begin(), waiters.end(), [](bistro::WaiterID* w) {
         return w->IsWaiterType(bistro::EventSleepManager::Sleeping_Waiter_Type);
     })) << "the day has the waiter the event puts to sleep";
     player->finger.StepSeconds(5);
-    sleep->isSleeping = true;
+    sleep->Enter();
+    ASSERT_TRUE(sleep->isEnter);
     ASSERT_TRUE(Kitchen().PlayLevel(400)) << Describe();
-    EXPECT_FALSE(sleep->isSleeping) << "woken";
+    EXPECT_FALSE(sleep->isEnter) << "woken";
     EXPECT_EQ(Tally().eventTaps, 3) << "one tap a time, as many as the event asks";
 }
 
