@@ -14,6 +14,7 @@
 #include "framework/ui/common_interface.h"
 #include "framework/ui/language_api.h"
 #include "framework/utils/common_utils.h"
+#include "framework/utils/string_utils.h"
 #include "menus/hub/pass_center.h"
 #include "platform/ads/ad_mgr.h"
 #include "platform/billing/android_sdk_mgr.h"
@@ -126,6 +127,7 @@ void GameManager::OnDestroy() {
 void GameManager::StartUp() {
     // The hooks first: the kinds and the facade call through them from the first load on.
     WirePlayerDataHooks();
+    WatchStore();
     SetupDeviceLayout();
     LoadGameData();
     // Before the SDK has answered the keys carry the empty account ("_"): the device's language
@@ -133,6 +135,8 @@ void GameManager::StartUp() {
     SetupLocalLanguage();
     InitPlatformServices();
     engine::Ref<GameManager> self(this);
+    // Told with the player data when it loaded; here when it did not (a login still to come).
+    ShowSaveNotices();
     realNameListener_ = GameEventBus::GetInstance()->Listen(
         SDKMessageKind::RealName, [self](int key, const engine::BusMessage& message) {
             if (GameManager* core = self.get()) core->ReceveMsg(key, message);
@@ -286,17 +290,74 @@ void GameManager::ClearCounterData() {
         allPlayerDataDict[kind] = MakeKind(kind);
 }
 
-void GameManager::SaveAllPlayerData() {
+bool GameManager::SaveAllPlayerData() {
     for (auto& [kind, data] : allPlayerDataDict)
         if (data) data->ToWrite();
-    if (!Store().Flush())
-        engine::Log::Error("GameManager: the player data could not be committed now; it stays pending for the next "
-                           "save");
+    engine::PrefStore& store = Store();
+    const bool saved = store.Flush();
+    if (!saved) {
+        engine::Log::Error("GameManager: the player data could not be committed now ({}); it stays pending for the "
+                           "next save",
+                           store.lastFlushError());
+        if (!saveFailing_) {
+            saveFailing_ = true;
+            AddSaveNotice(Save_Failed_Text_Id, store.lastFlushError());
+            ShowSaveNotices();
+        }
+    } else if (saveFailing_) {
+        saveFailing_ = false;
+        engine::Log::Warning("GameManager: the player data is saved again");
+        AddSaveNotice(Save_Working_Again_Text_Id);
+        ShowSaveNotices();
+    }
+    return saved;
+}
+
+void GameManager::WatchStore() {
+    engine::PrefStore& store = Store();
+    engine::Ref<GameManager> self(this);
+    store.SetDamageListener([self](const engine::PrefStoreDamage& damage) {
+        GameManager* core = self.get();
+        if (!core) return;
+        if (!damage.movedTo.empty()) core->AddSaveNotice(Save_Damaged_Text_Id, damage.movedTo);
+        else core->AddSaveNotice(Save_Damaged_Left_Text_Id, damage.path);
+    });
+    if (!store.persistent()) {
+        saveFailing_ = true;
+        // A damaged file left in place is told once, by its own notice.
+        if (!store.damage() || !store.damage()->movedTo.empty())
+            AddSaveNotice(Save_Unavailable_Text_Id, store.path(), store.unavailableReason());
+    }
+}
+
+void GameManager::AddSaveNotice(const char* textId, const std::string& arg0, const std::string& arg1) {
+    std::string text = CommonUtils::GetStr(LocalString::TryGet(textId));
+    text = StringUtils::ReplaceAll(text, "{0}", arg0);
+    text = StringUtils::ReplaceAll(text, "{1}", arg1);
+    saveNotices_.push_back(std::move(text));
+}
+
+void GameManager::ShowSaveNotices() {
+    // The game cannot start without its tables; that message stays on screen.
+    if (saveNotices_.empty() || tableLoadError_) return;
+    std::string text;
+    for (const std::string& notice : saveNotices_) text += (text.empty() ? "" : "\n\n") + notice;
+    saveNotices_.clear();
+    if (PopUpWindow* box = PopUpWindow::GetInstance()) box->ShowConfirmWindowWithText(text);
+    else engine::Log::Error("GameManager: {}", text);
 }
 
 VersionManager* GameManager::GetVersionManager() const { return versionManager.get(); }
 
-bool GameManager::IsFirstEnterGame() const { return !CommonUtils::HasPlayerDataKey(Player_Prefs_Key_Version); }
+bool GameManager::IsFirstEnterGame() const {
+    if (CommonUtils::HasPlayerDataKey(Player_Prefs_Key_Version)) return false;
+    // A lost version key alone must not make a played save look new: the first run's defaults
+    // would overwrite it. New is a store that holds none of the kinds' texts either.
+    for (uint8_t kind = Player_Money_Data_Kind; kind <= Player_Furniture_Data_Kind; ++kind)
+        for (const std::string& key : MakeKind(kind)->GetStoredKeys())
+            if (CommonUtils::HasPlayerDataKey(key)) return false;
+    return true;
+}
 
 void GameManager::LoadPlayerDataAndResource() {
     InitPlayerData();
@@ -314,10 +375,21 @@ void GameManager::InitPlayerData() {
     VersionManager* versions = GetVersionManager();
     if (IsFirstEnterGame()) {
         for (auto& [kind, data] : allPlayerDataDict) data->FirstInitData();
+        // The version goes into the same commit as the defaults: a save never holds the one
+        // without the other.
+        if (versions) CommonUtils::SavePlayerData(Player_Prefs_Key_Version, versions->GetNewestVersion());
         SaveAllPlayerData();
-        if (versions) versions->SaveNewestVersion();
     } else {
-        if (versions && !versions->IsNewestVersion()) {
+        const bool versionLost = !CommonUtils::HasPlayerDataKey(Player_Prefs_Key_Version);
+        if (versionLost && versions) {
+            // Only this version writes a save without its version, when it was stopped between
+            // the kinds and the version: the data is this version's.
+            engine::Log::Warning("GameManager: the save holds player data but no save version; the data is kept and "
+                                 "given the version {}",
+                                 versions->GetNewestVersion());
+            CommonUtils::SavePlayerData(Player_Prefs_Key_Version, versions->GetNewestVersion());
+        }
+        if (versions && (versionLost || !versions->IsNewestVersion())) {
             engine::Log::Debug("GameManager: stored save version {} before new kinds", versions->GetPlayerVersion());
             for (auto& [kind, data] : allPlayerDataDict) data->CheckInitNewData();
             engine::Log::Debug("GameManager: stored save version {} after new kinds", versions->GetPlayerVersion());
@@ -325,18 +397,20 @@ void GameManager::InitPlayerData() {
         // A damaged kind is kept aside and starts afresh; the others are read as they are.
         for (auto& [kind, data] : allPlayerDataDict) data->ReadOrRecover();
         if (versions) versions->CheckAndUpgrade();
+        if (versionLost) SaveAllPlayerData();
     }
     SetupLocalLanguage();
     InitMusicAndSFX();
-    ShowDamagedPlayerData();
+    NoteDamagedPlayerData();
+    ShowSaveNotices();
 }
 
-void GameManager::ShowDamagedPlayerData() {
+void GameManager::NoteDamagedPlayerData() {
     std::vector<PlayerDataDamage> damage = PlayerData::TakeDamageReports();
     if (damage.empty()) return;
     for (const PlayerDataDamage& d : damage)
         engine::Log::Warning("GameManager: the player data \"{}\" started afresh ({})", d.key, d.reason);
-    if (PopUpWindow* box = PopUpWindow::GetInstance()) box->ShowConfirmWindow(PlayerData::Damaged_Message_Text_Id);
+    AddSaveNotice(PlayerData::Damaged_Message_Text_Id);
 }
 
 // ---- Scenes ----

@@ -95,9 +95,10 @@ public:
     PlayerRedPointData* GetPlayerRedPointData() const;
     PlayerUserData* GetPlayerUserData() const;
     PlayerFurnitureData* GetPlayerFurnitureData() const;
-    // Every kind's ToWrite in kind order, then the store is flushed (a failed flush is logged; the
-    // writes stay pending for the next flush or the commit at quit).
-    void SaveAllPlayerData();
+    // Every kind's ToWrite in kind order, then the store is flushed. A failed flush keeps the
+    // writes pending for the next save, which tries again; the player is told when saving stops
+    // working and when it works again. Answers whether the progress is now saved.
+    bool SaveAllPlayerData();
     // InitPlayerData, then the font pack of the current language again.
     void LoadPlayerDataAndResource();
     // Makes the nine kinds and fills them: first-run defaults and a full save on a first run;
@@ -152,6 +153,15 @@ public:
     void RestFailureCount() { failureCount = 0; }
     int GetFailureCount() const { return failureCount; }
 
+    // ---- Save problems told to the player ----
+    static constexpr const char* Save_Damaged_Text_Id = "Save_File_Damaged";
+    static constexpr const char* Save_Damaged_Left_Text_Id = "Save_File_Damaged_Left";
+    static constexpr const char* Save_Unavailable_Text_Id = "Save_Cannot_Be_Written";
+    static constexpr const char* Save_Failed_Text_Id = "Save_Not_Saved";
+    static constexpr const char* Save_Working_Again_Text_Id = "Save_Saved_Again";
+    // The full saves are failing (the store cannot be written, or its last flush failed).
+    bool IsSaveFailing() const { return saveFailing_; }
+
     // ---- Configuration tables ----
     // The error that stopped the tables loading at start-up, if any.
     const std::optional<TableLoadError>& GetTableLoadError() const { return tableLoadError_; }
@@ -202,12 +212,19 @@ private:
     void SetupDeviceLayout();
     void LoadGameData();
     void InitPlatformServices();
-    void ShowDamagedPlayerData();
+    void WatchStore();
+    // A text of the language table with {0} (and {1}) filled in, for the next message box.
+    void AddSaveNotice(const char* textId, const std::string& arg0 = {}, const std::string& arg1 = {});
+    // The notices gathered so far, in one message box (the box shows one message at a time).
+    void ShowSaveNotices();
+    void NoteDamagedPlayerData();
     void InitCloud();
     template <class T>
     T* Typed(uint8_t kind) const;
 
     std::optional<TableLoadError> tableLoadError_;
+    std::vector<std::string> saveNotices_;
+    bool saveFailing_ = false;
     GameEventBus::Subscription realNameListener_;
 };
 

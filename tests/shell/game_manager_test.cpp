@@ -2,8 +2,10 @@
 // the platform's init answer, the player data created on a first run and read and migrated on a
 // later one), the full save, damaged saves and tables, the settings switches and scene changes.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -416,6 +418,118 @@ TEST_F(CoreStartTest, TheDebugUnlockOpensEverythingAndSavesIt) {
     StartGame();
     EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 200000);
     EXPECT_EQ(Core().GetplayerTutorialData()->tutorialProgress, 4);
+}
+
+// ---- A save that lost its version ----
+
+TEST_F(CoreStartTest, TheFirstRunCommitsItsDefaultsTogetherWithTheVersion) {
+    int commits = 0;
+    Store().SetOperationObserver([&](engine::PrefStore::Operation op, std::string_view) {
+        if (op != engine::PrefStore::Operation::Commit) return;
+        ++commits;
+        EXPECT_EQ(Store().Has(PlayerPrefsKeys::Player_Prefs_Key_Version), Store().Has(PlayerPrefsKeys::Player_Prefs_Key_Money))
+            << "commit " << commits << " holds the one without the other";
+    });
+    StartGame();
+    Store().SetOperationObserver(nullptr);
+    EXPECT_GE(commits, 1);
+}
+
+TEST_F(CoreStartTest, ASaveThatLostOnlyItsVersionKeepsItsProgressAndGetsTheVersionBack) {
+    StartGame();
+    Core().GetPlayerMoneyData()->AddGoldCount(1234, "test");
+    Core().GetPlayerPassData()->AddPassLevelRefId("pass_1_2");
+    Core().SaveAllPlayerData();
+    Store().DeleteKey(PlayerPrefsKeys::Player_Prefs_Key_Version);
+    ASSERT_TRUE(Store().Flush());
+    const std::map<std::string, std::string> before = StoredKinds();
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 1234);
+    EXPECT_TRUE(Core().GetPlayerPassData()->IsOpenPassLevel("pass_1_2"));
+    EXPECT_EQ(StoredKinds(), before);
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Version), "1_2_6");
+    EXPECT_FALSE(Store().hasUnflushedWrites()) << "the version given back is committed";
+    EXPECT_TRUE(engine::Log::Contains("no save version"));
+}
+
+// ---- Save problems told to the player ----
+
+// The store's file is made ready (damaged, blocked) before each launch.
+class SaveProblemTest : public StartupFixture {
+protected:
+    engine::AppConfig MakeConfig() override {
+        engine::AppConfig cfg = StartupFixture::MakeConfig();
+        if (beforeLaunch) beforeLaunch(cfg.dataDir + "/prefs.sqlite");
+        return cfg;
+    }
+    std::string BoxText() {
+        bistro::PopUpWindow* box = bistro::PopUpWindow::instance.get();
+        return box && box->IsShowing() ? box->text->text : std::string();
+    }
+    std::function<void(const std::string& storePath)> beforeLaunch;
+};
+
+TEST_F(SaveProblemTest, ADamagedSaveFileIsKeptAndThePlayerIsToldWhere) {
+    StartGame();
+    Core().GetPlayerMoneyData()->AddGoldCount(500, "test");
+    Core().SaveAllPlayerData();
+    beforeLaunch = [](const std::string& path) { std::ofstream(path, std::ios::trunc) << std::string(5000, 'x'); };
+    RelaunchGame();
+    StartGame();
+    ASSERT_TRUE(Store().damage().has_value());
+    const std::string text = BoxText();
+    EXPECT_NE(text.find(Store().damage()->movedTo), std::string::npos) << text;
+    EXPECT_NE(text.find("damaged"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(Store().damage()->movedTo));
+}
+
+TEST_F(SaveProblemTest, AStoreThatCannotBeWrittenIsToldAndTriedAgainAtTheNextSave) {
+    // A file where the data folder should be: nothing there to lose, the store lives in memory.
+    std::string blocker;
+    beforeLaunch = [&](const std::string& path) {
+        blocker = std::filesystem::path(path).parent_path().string();
+        std::filesystem::remove_all(blocker);
+        std::ofstream(blocker) << "not a folder";
+    };
+    RelaunchGame();
+    beforeLaunch = nullptr;
+    StartGame();
+    EXPECT_FALSE(Store().persistent());
+    EXPECT_TRUE(Core().IsSaveFailing());
+    EXPECT_NE(BoxText().find("cannot be saved"), std::string::npos) << BoxText();
+    bistro::PopUpWindow::instance->Hide();
+
+    // Another failed save does not tell it again; the first save that works says so.
+    Core().GetPlayerMoneyData()->AddGoldCount(300, "test");
+    EXPECT_FALSE(Core().SaveAllPlayerData());
+    EXPECT_EQ(BoxText(), "");
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(Core().SaveAllPlayerData());
+    EXPECT_FALSE(Core().IsSaveFailing());
+    EXPECT_NE(BoxText().find("saved again"), std::string::npos) << BoxText();
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 300);
+}
+
+TEST_F(SaveProblemTest, AFlushThatFailsIsToldOnceAndNothingIsReportedSaved) {
+    StartGame();
+    Core().GetPlayerMoneyData()->AddGoldCount(100, "test");
+    ASSERT_TRUE(Core().SaveAllPlayerData());
+    // Another process holds the write lock: the commit cannot be made now.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Store().path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Core().GetPlayerMoneyData()->AddGoldCount(50, "test");
+    EXPECT_FALSE(Core().SaveAllPlayerData());
+    EXPECT_NE(BoxText().find("could not be saved"), std::string::npos) << BoxText();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(Core().SaveAllPlayerData());
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 150);
 }
 
 // ---- Configuration tables that cannot be read ----

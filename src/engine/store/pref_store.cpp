@@ -136,6 +136,7 @@ void PrefStore::Open() {
     fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
+    const bool existed = Exists(path_);
     std::string reason;
     bool damaged = false;
     if (TryOpen(path_, reason, damaged)) {
@@ -148,7 +149,58 @@ void PrefStore::Open() {
     }
     Log::Error("preference store {} cannot be opened ({}); running without saving, the file is left as it is", path_,
                reason);
-    OpenInMemory();
+    // A file that is there but cannot be opened holds a save this session must not overwrite.
+    retryFile_ = !existed;
+    OpenInMemory(reason);
+}
+
+// The session's store moves to its file once the file can be made.
+bool PrefStore::RetryFile() {
+    sqlite3* memory = db_;
+    sqlite3_stmt* statements[] = {upsert_, erase_, select_};
+    db_ = nullptr;
+    upsert_ = erase_ = select_ = nullptr;
+    std::error_code ec;
+    fs::path parent = fs::path(path_).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    std::string reason;
+    bool damaged = false;
+    bool ok = !Exists(path_) || fs::file_size(path_, ec) == 0;
+    if (ok) ok = TryOpen(path_, reason, damaged);
+    if (ok) {
+        // Everything committed to the memory store so far goes to the file in one commit.
+        ok = Exec("BEGIN IMMEDIATE");
+        sqlite3_stmt* rows = nullptr;
+        if (ok) ok = sqlite3_prepare_v2(memory, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK;
+        sqlite3_stmt* insert = ok ? Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") : nullptr;
+        ok = ok && insert;
+        int step = SQLITE_DONE;
+        while (ok && (step = sqlite3_step(rows)) == SQLITE_ROW) {
+            sqlite3_reset(insert);
+            for (int c = 0; c < 3; ++c) sqlite3_bind_value(insert, c + 1, sqlite3_column_value(rows, c));
+            ok = sqlite3_step(insert) == SQLITE_DONE;
+        }
+        ok = ok && step == SQLITE_DONE && Exec("COMMIT");
+        if (!ok) reason = Error();
+        sqlite3_finalize(insert);
+        sqlite3_finalize(rows);
+        if (!ok) CloseHandle();
+    }
+    if (!ok) {
+        db_ = memory;
+        upsert_ = statements[0];
+        erase_ = statements[1];
+        select_ = statements[2];
+        if (!reason.empty()) unavailable_ = reason;
+        return false;
+    }
+    for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+    sqlite3_close_v2(memory);
+    persistent_ = true;
+    retryFile_ = false;
+    unavailable_.clear();
+    Log::Warning("preference store {} can be written now; the session's data has moved there", path_);
+    return true;
 }
 
 void PrefStore::MoveAside(const std::string& reason) {
@@ -164,7 +216,7 @@ void PrefStore::MoveAside(const std::string& reason) {
             "without saving",
             path_, reason, dest, ec.message());
         damage_ = PrefStoreDamage{path_, "", reason};
-        OpenInMemory();
+        OpenInMemory(reason);
         return;
     }
     // A journal left beside a fresh file would be replayed into it, bringing the damage back.
@@ -177,7 +229,7 @@ void PrefStore::MoveAside(const std::string& reason) {
             "saving so that journal cannot reach a fresh store",
             path_, reason, dest, path_ + suffix, ec.message());
         damage_ = PrefStoreDamage{path_, dest, reason};
-        OpenInMemory();
+        OpenInMemory(reason);
         return;
     }
     Log::Error("preference store {} is damaged ({}); moved it to {} and started a fresh store", path_, reason, dest);
@@ -190,14 +242,16 @@ void PrefStore::MoveAside(const std::string& reason) {
         return;
     }
     Log::Error("preference store {}: the fresh store cannot be made ({}); running without saving", path_, why);
-    OpenInMemory();
+    retryFile_ = true;
+    OpenInMemory(why);
 }
 
-void PrefStore::OpenInMemory() {
+void PrefStore::OpenInMemory(std::string reason) {
     persistent_ = false;
-    std::string reason;
+    unavailable_ = reason.empty() ? std::string("the file cannot be used") : std::move(reason);
+    std::string why;
     bool damaged = false;
-    if (!TryOpen(":memory:", reason, damaged)) Log::Error("preference store: no memory store either ({})", reason);
+    if (!TryOpen(":memory:", why, damaged)) Log::Error("preference store: no memory store either ({})", why);
 }
 
 void PrefStore::SetDamageListener(std::function<void(const PrefStoreDamage&)> listener) {
@@ -237,6 +291,7 @@ void PrefStore::Write(std::string_view key, std::optional<Value> value) {
         Log::Warning("preference store {} is closed; dropped the write of {}", path_, key);
         return;
     }
+    Observe(value ? Operation::Write : Operation::Delete, key);
     const Value* v = value ? &*value : nullptr;
     bool ok = needsReplay_ || (EnsureTransaction() && WriteValue(key, v));
     if (!ok) {
@@ -256,6 +311,7 @@ void PrefStore::DeleteAll() {
         Log::Warning("preference store {} is closed; dropped DeleteAll", path_);
         return;
     }
+    Observe(Operation::DeleteAll, {});
     pending_.clear();
     cleared_ = true;
     if (needsReplay_) return;
@@ -278,6 +334,7 @@ bool PrefStore::Replay() {
 bool PrefStore::Flush() {
     if (!db_) return false;
     if (hasUnflushedWrites() || needsReplay_) {
+        Observe(Operation::Commit, {});
         auto commit = [&] { return sqlite3_get_autocommit(db_) || Exec("COMMIT"); };
         bool ok = !needsReplay_ && commit();
         // A failed commit may have lost the transaction; write it again in full once.
@@ -286,6 +343,7 @@ bool PrefStore::Flush() {
             std::string why = Error();
             if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
             needsReplay_ = true;
+            flushError_ = why.empty() ? std::string("the commit failed") : why;
             Log::Error("preference store {}: flush failed ({}); {} changes kept, the next flush tries again", path_,
                        why, pending_.size());
             return false;
@@ -294,11 +352,13 @@ bool PrefStore::Flush() {
         cleared_ = false;
         needsReplay_ = false;
     }
-    if (!persistent_) {
+    if (!persistent_ && !(retryFile_ && RetryFile())) {
         if (!warnedVolatile_) Log::Warning("preference store {} lives in memory only; nothing is saved", path_);
         warnedVolatile_ = true;
+        flushError_ = unavailable_;
         return false;
     }
+    flushError_.clear();
     return true;
 }
 

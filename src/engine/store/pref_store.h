@@ -60,6 +60,18 @@ public:
     const std::optional<PrefStoreDamage>& damage() const { return damage_; }
     // Called with the damage report, at once when one is already on record.
     void SetDamageListener(std::function<void(const PrefStoreDamage&)> listener);
+    // Why the file is not in use while the store lives in memory; empty when it is in use. When
+    // there was no file to lose (the folder could not be written, the disk was full), every flush
+    // tries again to make it and moves what the session holds there.
+    const std::string& unavailableReason() const { return unavailable_; }
+    // What the last failed flush said; empty after a flush that succeeded.
+    const std::string& lastFlushError() const { return flushError_; }
+
+    // What is about to happen to the store; for tests that stop the process at each step.
+    enum class Operation { Write, Delete, DeleteAll, Commit };
+    void SetOperationObserver(std::function<void(Operation, std::string_view key)> observer) {
+        observer_ = std::move(observer);
+    }
 
 private:
     using Value = std::variant<std::string, int, float>;
@@ -69,7 +81,11 @@ private:
     bool TryOpen(const std::string& file, std::string& reason, bool& damaged);
     void CloseHandle();
     void MoveAside(const std::string& reason);
-    void OpenInMemory();
+    void OpenInMemory(std::string reason);
+    bool RetryFile();
+    void Observe(Operation op, std::string_view key) const {
+        if (observer_) observer_(op, key);
+    }
     bool Exec(const char* sql);
     sqlite3_stmt* Prepare(const char* sql);
     bool EnsureTransaction();
@@ -94,6 +110,10 @@ private:
     bool cleared_ = false;  // DeleteAll since the last flush
     std::optional<PrefStoreDamage> damage_;
     std::function<void(const PrefStoreDamage&)> damageListener_;
+    std::string unavailable_;
+    bool retryFile_ = false;  // no file existed when it could not be made
+    std::string flushError_;
+    std::function<void(Operation, std::string_view)> observer_;
 };
 
 }  // namespace engine

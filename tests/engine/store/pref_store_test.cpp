@@ -315,6 +315,64 @@ TEST_F(PrefStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndFlushSaysNothingWasSa
     EXPECT_FALSE(s.Flush());
 }
 
+// No file was there to lose: the first flush that can make the file moves the session there.
+TEST_F(PrefStoreTest, AStoreWhoseFolderCannotBeMadeMovesToItsFileOnceItCan) {
+    const std::string blocker = dir_.File("data");
+    WriteFile(blocker, "a file where the data folder should be");
+    const std::string p = blocker + "/prefs.sqlite";
+    PrefStore s(p);
+    EXPECT_FALSE(s.persistent());
+    EXPECT_FALSE(s.unavailableReason().empty());
+    s.SetString("gold", "120");
+    EXPECT_FALSE(s.Flush());
+    EXPECT_FALSE(s.lastFlushError().empty()) << "a flush that saved nothing says why";
+    s.SetInt("level", 2);
+    s.DeleteKey("gold");
+    s.SetString("gold", "150");
+
+    fs::remove(blocker);
+    EXPECT_TRUE(s.Flush());
+    EXPECT_TRUE(s.persistent());
+    EXPECT_TRUE(s.unavailableReason().empty());
+    EXPECT_TRUE(s.lastFlushError().empty());
+    s.SetInt("after", 1);
+    EXPECT_TRUE(s.Flush());
+    s.Close();
+    PrefStore again(p);
+    EXPECT_EQ(again.GetString("gold"), "150");
+    EXPECT_EQ(again.GetInt("level"), 2);
+    EXPECT_EQ(again.GetInt("after"), 1);
+}
+
+// A file that is there but cannot be opened may hold a save: the session never writes over it.
+TEST_F(PrefStoreTest, AFileThatWasThereIsNeverWrittenOverByTheSession) {
+    fs::create_directories(Path());
+    PrefStore s(Path());
+    s.SetInt("gold", 5);
+    EXPECT_FALSE(s.Flush());
+    fs::remove(Path());
+    WriteFile(Path(), "");
+    EXPECT_FALSE(s.Flush());
+    EXPECT_FALSE(s.persistent());
+    EXPECT_EQ(fs::file_size(Path()), 0u);
+}
+
+TEST_F(PrefStoreTest, TheObserverHearsEveryChangeAndEveryCommit) {
+    PrefStore s(Path());
+    std::vector<std::string> heard;
+    s.SetOperationObserver([&](PrefStore::Operation op, std::string_view key) {
+        static const char* names[] = {"write", "delete", "clear", "commit"};
+        heard.push_back(std::string(names[static_cast<int>(op)]) + " " + std::string(key));
+    });
+    s.SetInt("a", 1);
+    s.DeleteKey("b");
+    s.DeleteAll();
+    s.SetString("a", "x");
+    EXPECT_TRUE(s.Flush());
+    EXPECT_TRUE(s.Flush()) << "nothing to commit: no commit is heard";
+    EXPECT_EQ(heard, (std::vector<std::string>{"write a", "delete b", "clear ", "write a", "commit "}));
+}
+
 TEST_F(PrefStoreTest, AStoreInAMissingFolderIsCreated) {
     std::string p = dir_.File("a/b/prefs.sqlite");
     {
