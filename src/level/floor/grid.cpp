@@ -10,7 +10,12 @@
 #include "level/floor/floor_links.h"
 #include "level/floor/seat_area.h"
 
+#include "shell/config/scene_data.h"
+
 namespace bistro {
+
+// The seat layouts are checked against this floor when the tables load.
+static_assert(Grid::Map_Width == LayoutData::Floor_Width && Grid::Map_Height == LayoutData::Floor_Height);
 
 namespace {
 int Trunc(float v) { return static_cast<int>(std::trunc(v)); }

@@ -32,7 +32,11 @@ bool CommonLoader::LoaderData() {
     else
         engine::Log::Error("json 文件不存在 ，错误的 fileName = {}", filePath);
     if (text.empty()) return false;
+    ReadText(text);
+    return true;
+}
 
+void CommonLoader::ReadText(const std::string& text) {
     Json root;
     try {
         root = Json::parse(text);
@@ -41,8 +45,12 @@ bool CommonLoader::LoaderData() {
         error.SetTable(fileName, filePath);
         throw error;
     }
-    const Json* data = JsonText::Find(root, "data");
-    if (!data || !data->is_object()) data = &NullJson();
+    const Json* data = root.is_object() ? JsonText::Find(root, "data") : nullptr;
+    if (!data || !data->is_object()) {
+        TableLoadError error(data ? "\"data\" is not an object" : "the table has no \"data\" object", "data");
+        error.SetTable(fileName, filePath);
+        throw error;
+    }
     try {
         ChangeGameRecordData(*data);
     } catch (const std::exception& e) {
@@ -50,7 +58,6 @@ bool CommonLoader::LoaderData() {
         error.SetTable(fileName, filePath);
         throw error;
     }
-    return true;
 }
 
 const Json& CommonLoader::GetJsonConfigData(const Json& object, const std::string& sectionName) {

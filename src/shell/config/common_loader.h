@@ -29,11 +29,16 @@ public:
     virtual void ChangeGameRecordData(const Json& data) = 0;
     // Every loader accepts its records.
     virtual bool CheckGameData(const std::vector<const GameRecordData*>& records);
+    // Once every table has loaded: what this table names in tables loaded after it must be there;
+    // a TableLoadError names the record and field that does not hold.
+    virtual void CheckLaterTables() {}
 
     // Loads the table. A missing or empty resource answers false (logged) and leaves the loader
-    // empty. A table that is not JSON, or a record that lacks a field its reader names, throws a
-    // TableLoadError naming this table, the record and the field.
+    // empty. A table that is not JSON, has no "data" object, or holds a record that lacks a field
+    // its reader names, throws a TableLoadError naming this table, the record and the field.
     bool LoaderData();
+    // Reads a table text as LoaderData reads the resource's (the text must not be empty).
+    void ReadText(const std::string& text);
     // The table's text; empty when the resource is missing.
     std::string LoaderFile() const;
 

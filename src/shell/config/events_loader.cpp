@@ -9,6 +9,7 @@
 #include "shell/config/box_reward_loader.h"
 #include "shell/config/config_read_utils.h"
 #include "shell/config/customer_loader.h"
+#include "shell/config/food_menu_loader.h"
 #include "shell/config/game_data_manager.h"
 #include "shell/config/generation_data_manager.h"
 #include "shell/config/item_loader.h"
@@ -181,6 +182,36 @@ void EventsLoader::ChangeGameRecordData(const Json& data) {
     });
     ForEachSectionRecord(data, "rule", [this](const std::string&, const Json& record) { ReadRule(record); });
     ForEachSectionRecord(data, "pass", [this](const std::string&, const Json& record) { ReadMonth(record); });
+    CheckNextLevels(data);
+}
+
+// Every level is read by now: a next level must be one of them.
+void EventsLoader::CheckNextLevels(const Json& data) {
+    ForEachSectionRecord(data, "pass", [](const std::string&, const Json& month) {
+        const Json* levels = MyJsonUtils::readJsonObject(month, "passLevelData");
+        if (!levels) levels = MyJsonUtils::readJsonObject(month, "activityLevelData");
+        if (!levels) return;
+        ForEachRecord(*levels, "pass", [](const std::string&, const Json& record) {
+            const std::string next = MyJsonUtils::readString(record, "nextLevelRefId");
+            if (!next.empty() && !GenerationDataManager::GetAllPassLevelData(next))
+                ConfigReadUtils::ThrowMissingRecord("nextLevelRefId",
+                                                    fmt::format("the level \"{}\" does not exist", next));
+        });
+    });
+}
+
+void EventsLoader::CheckLaterTables() {
+    auto dishes = Loader<FoodMenuLoader>(FoodMenuLoader::File_Name);
+    // Only tools and tests load the level table without the dish table.
+    if (!dishes) return;
+    for (const auto& [refId, level] : GenerationDataManager::GetAllPassLevelData()) {
+        for (const ChefCookCell& cell : level->allChefCookCell) {
+            if (dishes->GetFoodMenuData(cell.foodId)) continue;
+            TableLoadError error(fmt::format("dish {} is not in the dish table", cell.foodId), "foodMenuData");
+            error.SetRecord("pass", refId);
+            throw error;
+        }
+    }
 }
 
 void EventsLoader::ReadRule(const Json& record) {
@@ -287,11 +318,19 @@ std::shared_ptr<PassLevelData> EventsLoader::ReadLevel(const Json& record) const
         return ItemConfigDataPtr(item);
     });
 
+    // An empty reference names none; any other must name a record of its table (a level without
+    // a seat layout has nowhere to seat its guests, so it needs one).
     level->aimTipRefId = MyJsonUtils::readString(record, "aimTipRefId");
     if (auto aims = Loader<AimTipLoader>(AimTipLoader::File_Name)) level->aimTipData = aims->GetAimTipDataDict(level->aimTipRefId);
+    if (!level->aimTipRefId.empty() && !level->aimTipData)
+        ConfigReadUtils::ThrowMissingRecord(
+            "aimTipRefId", fmt::format("the aim table \"{}\" is not in the aim-tip table", level->aimTipRefId));
     level->layoutRefId = MyJsonUtils::readString(record, "layoutRefId");
     auto scenes = Loader<SceneLoader>(SceneLoader::File_Name);
     if (scenes) level->layoutData = scenes->GetLayoutData(level->layoutRefId);
+    if (!level->layoutData)
+        ConfigReadUtils::ThrowMissingRecord(
+            "layoutRefId", fmt::format("the seat layout \"{}\" is not in the scene table", level->layoutRefId));
     level->scenePrefabName = MyJsonUtils::readString(record, "scenePrefabName");
     level->sceneEffectData = ReadObject(record, "sceneEffectData", false, [](const Json& o) {
         auto effect = std::make_shared<SceneEffectData>();
@@ -302,6 +341,9 @@ std::shared_ptr<PassLevelData> EventsLoader::ReadLevel(const Json& record) const
     level->boxRuleRefId = MyJsonUtils::readString(record, "boxRuleRefId");
     if (auto boxes = Loader<BoxRewardLoader>(BoxRewardLoader::File_Name))
         level->boxRuleData = boxes->GetBoxRuleData(level->boxRuleRefId);
+    if (!level->boxRuleRefId.empty() && !level->boxRuleData)
+        ConfigReadUtils::ThrowMissingRecord(
+            "boxRuleRefId", fmt::format("the box rule \"{}\" is not in the reward-box table", level->boxRuleRefId));
     level->smallEventData = ReadObject(record, "smallEventData", true, [](const Json& o) { return ReadSmallEvent(o); });
     level->unlockStar = MyJsonUtils::readInt(record, "unlockStar");
     const std::vector<int> dishes = ConfigReadUtils::ReadStrictNumberList(record, "foodMenuData");

@@ -22,6 +22,8 @@ public:
     ~EventsLoader() override;
 
     void ChangeGameRecordData(const Json& data) override;
+    // Every dish a level cooks is in the dish table, which loads after this one.
+    void CheckLaterTables() override;
 
     // The number of customers of the waves.
     static int GetTotalCustomerCount(const std::vector<CommonGenerationDataPtr>& waves);
@@ -41,6 +43,7 @@ public:
 private:
     void ReadRule(const Json& record);
     void ReadMonth(const Json& record);
+    static void CheckNextLevels(const Json& data);
     std::shared_ptr<PassLevelData> ReadLevel(const Json& record) const;
 };
 

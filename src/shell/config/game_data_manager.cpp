@@ -1,5 +1,7 @@
 #include "shell/config/game_data_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
@@ -32,17 +34,30 @@ void GameDataManager::RegisterLoader(LoaderMap loaders) {
 
 std::optional<TableLoadError> GameDataManager::LoaderGameData() {
     engine::Log::Debug("加载 Loader 策划数据 --- 开始");
+    // A table that is not there is as broken as one that cannot be read: the game cannot do
+    // without any of them.
+    auto failed = [](const std::string& name, const CommonLoader& loader, const std::exception& e) {
+        TableLoadError error = TableLoadError::From(e);
+        error.SetTable(name, loader.GetFilePath());
+        engine::Log::Error("Configuration tables not loaded: {}", error.Message());
+        return error;
+    };
     for (const auto& [name, loader] : allTableLoaders) {
         try {
-            if (loader->LoaderData())
-                engine::Log::Debug("加载【{}】成功！", name);
-            else
+            if (!loader->LoaderData()) {
                 engine::Log::Error("加载【{}】失败！,文件路径 = {}", name, loader->GetFilePath());
+                throw TableLoadError(fmt::format("the table file {}.json is missing or empty", loader->GetFilePath()));
+            }
+            engine::Log::Debug("加载【{}】成功！", name);
         } catch (const std::exception& e) {
-            TableLoadError error = TableLoadError::From(e);
-            error.SetTable(name, loader->GetFilePath());
-            engine::Log::Error("Configuration tables not loaded: {}", error.Message());
-            return error;
+            return failed(name, *loader, e);
+        }
+    }
+    for (const auto& [name, loader] : allTableLoaders) {
+        try {
+            loader->CheckLaterTables();
+        } catch (const std::exception& e) {
+            return failed(name, *loader, e);
         }
     }
     engine::Log::Debug("加载 Loader 策划数据 --- 结束");

@@ -25,7 +25,17 @@ struct SceneMachineData : SceneObjectData {
 };
 
 struct LayoutData : GameRecordData {
+    // The floor a layout's tables stand on: the level's cells of one world unit.
+    static constexpr int Floor_Width = 35;
+    static constexpr int Floor_Height = 32;
+
     std::vector<SceneObjectData> seatDataList;
+
+    // Whether a table placed at this position keeps every part on the floor: its seats reach one
+    // cell to its left and up to three to its right, its seats' walk points one cell above them.
+    static bool IsOnFloor(engine::Vec2 at) {
+        return at.x >= 1 && at.x <= Floor_Width - 4 && at.y >= 0 && at.y <= Floor_Height - 3;
+    }
 };
 
 struct DeviceData : GameRecordData {

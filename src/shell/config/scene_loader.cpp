@@ -31,6 +31,14 @@ SceneObjectData SceneLoader::ReadSceneObject(const Json& entry) {
     SceneObjectData object;
     object.objectType = MyJsonUtils::readByte(entry, "objectType");
     object.positionList = ConfigReadUtils::ReadPositionList(entry, "position");
+    for (std::size_t i = 0; i < object.positionList.size(); ++i) {
+        const engine::Vec2 at = object.positionList[i];
+        if (!LayoutData::IsOnFloor(at))
+            ConfigReadUtils::ThrowMissingRecord(
+                fmt::format("position[{}]", i),
+                fmt::format("({}, {}) is off the floor: a table stands at x 1 to {} and y 0 to {}", at.x, at.y,
+                            LayoutData::Floor_Width - 4, LayoutData::Floor_Height - 3));
+    }
     return object;
 }
 
@@ -55,11 +63,12 @@ void SceneLoader::ChangeGameRecordData(const Json& data) {
     ForEachSectionRecord(data, "layout", [this](const std::string&, const Json& record) {
         auto layout = std::make_shared<LayoutData>();
         layout->refId = MyJsonUtils::readString(record, "refId");
-        if (const Json* seats = MyJsonUtils::readJsonArray(record, "seatConfig")) {
-            for (std::size_t i = 0; i < seats->size(); ++i)
-                ConfigReadUtils::Nested(fmt::format("seatConfig[{}]", i),
-                                        [&] { layout->seatDataList.push_back(ReadSceneObject((*seats)[i])); });
-        }
+        const Json* seats = MyJsonUtils::readJsonArray(record, "seatConfig");
+        if (!seats) JsonText::ThrowParse("seatConfig", JsonText::Form(JsonText::At(record, "seatConfig"), "seatConfig"),
+                                         "a list of tables");
+        for (std::size_t i = 0; i < seats->size(); ++i)
+            ConfigReadUtils::Nested(fmt::format("seatConfig[{}]", i),
+                                    [&] { layout->seatDataList.push_back(ReadSceneObject((*seats)[i])); });
         if (!allLayoutDataDict.Add(layout->refId, layout)) ConfigReadUtils::ThrowRepeated("refId", layout->refId);
     });
 

@@ -96,7 +96,7 @@ protected:
 TEST_F(EventsLoaderTest, WavesRulesMonthsAndLevelsFillTheCatalogue) {
     const std::string levels =
         LevelRecord("pass_1_1", R"(, "sceneEffectData": {"season": 2, "animation": "Sunshine"})") + "," +
-        LevelRecord("pass_1_2", R"(, "aimTipRefId": "aim_c", "nextLevelRefId": "pass_1_3", "layoutRefId": "layout_7",
+        LevelRecord("pass_1_2", R"(, "aimTipRefId": "aim_c", "nextLevelRefId": "pass_2_1",
             "itemData": {"itemRefId": "item_1", "boNumber": "2,,3", "areaType": 1, "position": [{"x": 3.5, "y": 6}], "scale": ""})");
     ASSERT_FALSE(LoadEvents(Events(Month("pass_1", 1, levels) + "," + Month("pass_2", 2, LevelRecord("pass_2_1"), true) + "," +
                                    Month("activity_1", 1, LevelRecord("activity_1_1"), true)))
@@ -162,8 +162,8 @@ TEST_F(EventsLoaderTest, WavesRulesMonthsAndLevelsFillTheCatalogue) {
     EXPECT_EQ(first->GetPassData()->refId, "pass_1");
 
     PassLevelDataPtr second = GDM::GetAllPassLevelData("pass_1_2");
-    EXPECT_EQ(second->layoutData, nullptr);  // a missing layout leaves the field null
-    EXPECT_EQ(second->nextLevelRefId, "pass_1_3");
+    EXPECT_EQ(second->layoutData, first->layoutData);
+    EXPECT_EQ(second->nextLevelRefId, "pass_2_1");
     ASSERT_NE(second->itemConfigData, nullptr);
     EXPECT_EQ(second->itemConfigData->boNumberList, (std::vector<int>{2, 3}));
     ASSERT_NE(second->itemConfigData->itemData, nullptr);
@@ -362,6 +362,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"RuleOfAMissingWave", LevelRecord("pass_1_1"),
                     R"(, "r9": {"refId": "rule_9", "type": 2, "commonEvents": "1,12", "intervalTime": "3", "specialWave": 0, "rareData": ""})",
                     "r9", "commonEvents"},
+        BrokenLevel{"MissingNextLevel", LevelRecord("pass_1_1", R"(, "nextLevelRefId": "pass_1_2")"), "", "pass_1_1",
+                    "nextLevelRefId"},
+        BrokenLevel{"MissingAimTable", LevelRecord("pass_1_1", R"(, "aimTipRefId": "aim_x")"), "", "pass_1_1", "aimTipRefId"},
+        BrokenLevel{"MissingLayout", LevelRecord("pass_1_1", R"(, "layoutRefId": "layout_9")"), "", "pass_1_1", "layoutRefId"},
+        BrokenLevel{"NoLayout", LevelRecord("pass_1_1", R"(, "layoutRefId": "")"), "", "pass_1_1", "layoutRefId"},
+        BrokenLevel{"MissingBoxRule", LevelRecord("pass_1_1", R"(, "boxRuleRefId": "boxRule_4")"), "", "pass_1_1",
+                    "boxRuleRefId"},
         BrokenLevel{"RuleWithoutIntervals", LevelRecord("pass_1_1"),
                     R"(, "r9": {"refId": "rule_9", "type": 2, "commonEvents": "1", "intervalTime": "", "specialWave": 0, "rareData": ""})",
                     "r9", "intervalTime"}),

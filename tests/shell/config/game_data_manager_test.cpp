@@ -187,32 +187,47 @@ TEST_F(GameDataManagerTest, ATableThatIsNotJsonIsNamedWithItsFile) {
     EXPECT_FALSE(after->read);
 }
 
-TEST_F(GameDataManagerTest, AMissingOrEmptyTableIsLoggedWithItsPathAndTheOthersStillLoad) {
-    WriteTable("json/event/scene", "");
+// A table that is not there, or has nothing in it, stops the loading like a broken one: the game
+// cannot run on without it.
+struct AbsentTableCase {
+    const char* name;
+    const char* text;  // null: no file at all
+    const char* field;
+    const char* reasonPart;
+};
+
+class AbsentTableTest : public GameDataManagerTest, public ::testing::WithParamInterface<AbsentTableCase> {};
+
+TEST_P(AbsentTableTest, StopsTheLoadingAndNamesTheTableAndItsFile) {
+    const AbsentTableCase& c = GetParam();
     WriteTable("json/chef/chef", kGoodFlat);
+    if (c.text) WriteTable("json/event/scene", c.text);
     LoaderMap map;
-    auto missing = Add(map, "json/event/event");
-    auto empty = Add(map, "json/event/scene");
     auto chef = Add(map, "json/chef/chef");
+    auto scene = Add(map, "json/event/scene");
+    auto after = Add(map, "json/item/item");
+    WriteTable("json/item/item", kGoodFlat);
     registry().RegisterLoader(std::move(map));
 
-    EXPECT_FALSE(registry().LoaderGameData().has_value());
-    EXPECT_FALSE(missing->read);
-    EXPECT_FALSE(empty->read);
-    EXPECT_TRUE(engine::Log::Contains("json/event/event"));
-    EXPECT_TRUE(engine::Log::Contains("加载【scene】失败！,文件路径 = json/event/scene"));
+    auto error = registry().LoaderGameData();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->table(), "scene");
+    EXPECT_EQ(error->field(), c.field);
+    EXPECT_NE(error->Message().find("json/event/scene"), std::string::npos) << error->Message();
+    EXPECT_NE(error->reason().find(c.reasonPart), std::string::npos) << error->Message();
     EXPECT_EQ(chef->dishes.size(), 2u);
+    EXPECT_FALSE(scene->read);
+    EXPECT_FALSE(after->read) << "the tables after it are not loaded";
 }
 
-TEST_F(GameDataManagerTest, ATableWithoutDataHasNoRecords) {
-    WriteTable("json/item/item", R"({"rows": []})");
-    LoaderMap map;
-    auto item = Add(map, "json/item/item");
-    registry().RegisterLoader(std::move(map));
-    EXPECT_FALSE(registry().LoaderGameData().has_value());
-    EXPECT_TRUE(item->read);
-    EXPECT_TRUE(item->dishes.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tables, AbsentTableTest,
+    ::testing::Values(AbsentTableCase{"Missing", nullptr, "", "missing or empty"},
+                      AbsentTableCase{"Empty", "", "", "missing or empty"},
+                      AbsentTableCase{"WithoutData", R"({"rows": []})", "data", "no \"data\""},
+                      AbsentTableCase{"DataNotAnObject", R"({"data": [1, 2]})", "data", "not an object"},
+                      AbsentTableCase{"NotAnObject", R"([{"data": {}}])", "data", "no \"data\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataManagerTest, NumberTextsReadEmptyAsZero) {
     Json record = Json::parse(R"({"empty": "", "twelve": "12", "number": 12, "half": "0.5", "word": "abc"})");

@@ -24,7 +24,7 @@ const char* const kScene = R"({"data": {
         "layout_1": {"refId": "layout_1", "seatConfig": [
             {"objectType": 3, "position": [{"x": 8, "y": 19}, {"x": 22.5, "y": "19"}]},
             {"objectType": 1, "position": [{"x": 15, "y": 9}]}]},
-        "layout_2": {"refId": "layout_2", "seatConfig": ""}}},
+        "layout_2": {"refId": "layout_2", "seatConfig": []}}},
     "device": {"configData": {
         "device_3": {"refId": "device_3", "maxLevel": 4, "abilityValue": "15,30,45", "upgradePrice": "600,1500",
                      "unlockLevel": 107, "initCD": "6.5"},
@@ -43,7 +43,7 @@ TEST_F(LevelTableTest, LayoutsHoldTheirObjectsAndDevicesTheirCookPositions) {
     ASSERT_EQ(one->seatDataList[0].positionList.size(), 2u);
     EXPECT_FLOAT_EQ(one->seatDataList[0].positionList[1].x, 22.5f);
     EXPECT_FLOAT_EQ(one->seatDataList[0].positionList[1].y, 19.0f);
-    // A layout whose "seatConfig" is no list places nothing.
+    // A layout with an empty "seatConfig" places nothing (one that is no list does not load).
     ASSERT_NE(scene->GetLayoutData("layout_2"), nullptr);
     EXPECT_TRUE(scene->GetLayoutData("layout_2")->seatDataList.empty());
     EXPECT_EQ(scene->GetLayoutData("layout_3"), nullptr);

@@ -203,7 +203,11 @@ const std::vector<SeededFault> kSeededFaults = {
      "boxReward", "boxRule_1", "", "can never be drawn"},
 
     // Months of 15 days, levels named and chained by their place.
-    {"MonthWithoutDay14", "event/event", [](Json& d) { d["pass"]["configData"]["pass_1"]["passLevelData"].erase("pass_1_14"); },
+    {"MonthWithoutDay14", "event/event",
+     [](Json& d) {
+         d["pass"]["configData"]["pass_1"]["passLevelData"].erase("pass_1_14");
+         Level(d, "pass_1_13")["nextLevelRefId"] = "pass_1_15";  // a next level that is there: the table reads
+     },
      "event", "pass_1", "passLevelData", "day 14 is missing"},
     {"LevelOpensTheWrongNextLevel", "event/event", [](Json& d) { Level(d, "pass_1_5")["nextLevelRefId"] = "pass_1_7"; },
      "event", "pass_1_5", "nextLevelRefId", "pass_1_6"},
@@ -297,6 +301,17 @@ const std::vector<SeededFault> kSeededFaults = {
      "chef", "chef_4", "reduceCD", "one ability"},
     {"LevelUnlockChefNoLevelGives", "chef/chef", [](Json& d) { Record(d, "chef", "chef_13")["gainWay"] = 1; },
      "chef", "chef_13", "gainWay", "no level gives"},
+    {"SeatFarOffTheFloor", "event/scene",
+     [](Json& d) { Record(d, "layout", "layout_2")["seatConfig"][1]["position"][0] = {{"x", 100000}, {"y", -100000}}; },
+     "scene", "layout_2", "seatConfig[1].position[0]", "off the floor"},
+    {"SeatAtTheFloorsEdge", "event/scene",
+     [](Json& d) { Record(d, "layout", "layout_2")["seatConfig"][0]["position"][0] = {{"x", 33}, {"y", 10}}; },
+     "scene", "layout_2", "seatConfig[0].position[0]", "off the floor"},
+    {"SeatsThatAreNoList", "event/scene", [](Json& d) { Record(d, "layout", "layout_2")["seatConfig"] = ""; },
+     "scene", "layout_2", "seatConfig", "a list of tables"},
+    {"LevelCooksAMissingDish", "event/event", [](Json& d) { Level(d, "pass_1_3")["foodMenuData"] = "1,2,77"; },
+     "event", "pass_1_3", "foodMenuData", "dish 77 is not in the dish table"},
+    {"TableWithoutData", "item/item", [](Json& d) { d = nullptr; }, "item", "", "data", "not an object"},
     {"LayoutPlacingAMachine", "event/scene",
      [](Json& d) { Record(d, "layout", "layout_2")["seatConfig"][1]["objectType"] = 7; },
      "scene", "layout_2", "seatConfig[1].objectType", "placed by the level itself"},

@@ -511,10 +511,8 @@ void CheckLevelAims(const TableSet& t, const PassLevelData& level, Faults& fault
     };
 
     for (const auto& [type, aim] : level.aimTipData->allAimDataDict) {
-        const int number = [&] {
-            if (auto start = std::dynamic_pointer_cast<const StartAimData>(aim)) return start->number;
-            return 0;
-        }();
+        const auto start = std::dynamic_pointer_cast<const StartAimData>(aim);
+        const int number = start ? start->number : 0;
         switch (type) {
             case 2: {
                 int z = 0, a = 0, p = 0;

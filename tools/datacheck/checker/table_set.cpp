@@ -24,19 +24,38 @@ Faults LoadTables(TableSet& tables, bool& complete) {
     GameDataManager& registry = GameDataManager::GetInstance();
     registry.RegisterLoader();
 
+    // Loaded one by one as the registry loads them, except that a missing table is reported and
+    // passed over, so that the other tables are still checked.
     engine::Resources& resources = engine::Resources::Current();
+    complete = true;
+    auto fail = [&](const std::string& name, const CommonLoader& loader, const std::exception& e) {
+        TableLoadError error = TableLoadError::From(e);
+        error.SetTable(name, loader.GetFilePath());
+        std::string record = error.record();
+        if (record.empty()) record = error.section();
+        faults.push_back({error.table(), record, error.field(), "cannot be read: " + error.reason()});
+        complete = false;
+    };
     for (const auto& [name, loader] : registry.GetAllTableLoaders()) {
         const std::string& path = loader->GetFilePath();
-        if (!resources.TextExists(path) || resources.LoadText(path).empty())
+        if (!resources.TextExists(path) || resources.LoadText(path).empty()) {
             faults.push_back({name, {}, {}, "the table file " + path + ".json is missing or empty"});
+            continue;
+        }
+        try {
+            loader->LoaderData();
+        } catch (const std::exception& e) {
+            fail(name, *loader, e);
+            break;
+        }
     }
-
-    complete = true;
-    if (std::optional<TableLoadError> error = registry.LoaderGameData()) {
-        std::string record = error->record();
-        if (record.empty()) record = error->section();
-        faults.push_back({error->table(), record, error->field(), "cannot be read: " + error->reason()});
-        complete = false;
+    for (const auto& [name, loader] : registry.GetAllTableLoaders()) {
+        if (!complete) break;
+        try {
+            loader->CheckLaterTables();
+        } catch (const std::exception& e) {
+            fail(name, *loader, e);
+        }
     }
 
     tables.language = registry.GetLoader<LanguageLoader>(LanguageLoader::File_Name);
