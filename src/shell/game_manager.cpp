@@ -373,6 +373,7 @@ void GameManager::InitPlayerData() {
         return;
     }
     VersionManager* versions = GetVersionManager();
+    PlayerData::KeepUnknownFields(false);
     if (IsFirstEnterGame()) {
         for (auto& [kind, data] : allPlayerDataDict) data->FirstInitData();
         // The version goes into the same commit as the defaults: a save never holds the one
@@ -394,6 +395,17 @@ void GameManager::InitPlayerData() {
             for (auto& [kind, data] : allPlayerDataDict) data->CheckInitNewData();
             engine::Log::Debug("GameManager: stored save version {} after new kinds", versions->GetPlayerVersion());
         }
+        // A newer game's save is played as it is: what this version does not know of it is kept
+        // when the kinds write again, and its version stays.
+        const std::string stored = versions ? versions->GetPlayerVersion() : std::string();
+        const bool newer = VersionManager::IsNewerThanNewest(stored);
+        PlayerData::KeepUnknownFields(newer);
+        if (newer && CommonUtils::GetPlayerData(Player_Prefs_Key_Newer_Version_Told) != stored) {
+            engine::Log::Warning("GameManager: the save comes from the newer version {}; its unknown fields are kept",
+                                 stored);
+            CommonUtils::SavePlayerData(Player_Prefs_Key_Newer_Version_Told, stored);
+            AddSaveNotice(Save_Newer_Version_Text_Id, stored);
+        }
         // A damaged kind is kept aside and starts afresh; the others are read as they are.
         for (auto& [kind, data] : allPlayerDataDict) data->ReadOrRecover();
         if (versions) versions->CheckAndUpgrade();
@@ -401,6 +413,8 @@ void GameManager::InitPlayerData() {
     }
     SetupLocalLanguage();
     InitMusicAndSFX();
+    // The energy count is read with the rest of the save, so that a damaged one is told with it.
+    EnergyManager::Instance();
     NoteDamagedPlayerData();
     ShowSaveNotices();
 }

@@ -159,6 +159,9 @@ public:
     static constexpr const char* Save_Unavailable_Text_Id = "Save_Cannot_Be_Written";
     static constexpr const char* Save_Failed_Text_Id = "Save_Not_Saved";
     static constexpr const char* Save_Working_Again_Text_Id = "Save_Saved_Again";
+    static constexpr const char* Save_Newer_Version_Text_Id = "Save_Newer_Version";
+    // The newer save version the player was last told about (told once per version).
+    static constexpr const char* Player_Prefs_Key_Newer_Version_Told = "Player_Prefs_Key_Newer_Version_Told";
     // The full saves are failing (the store cannot be written, or its last flush failed).
     bool IsSaveFailing() const { return saveFailing_; }
 

@@ -453,6 +453,52 @@ TEST_F(CoreStartTest, ASaveThatLostOnlyItsVersionKeepsItsProgressAndGetsTheVersi
     EXPECT_TRUE(engine::Log::Contains("no save version"));
 }
 
+// ---- A newer game's save ----
+
+TEST(VersionOrderTest, ANewerVersionIsOneAfterTheNewestInNumbers) {
+    struct Case {
+        const char* version;
+        bool newer;
+    };
+    for (const Case& c : {Case{"9_9_9", true}, Case{"1_2_7", true}, Case{"1.3", true}, Case{"2", true},
+                          Case{"1_2_6_1", true}, Case{"1_2_6", false}, Case{"1_1_16", false}, Case{"1_0", false},
+                          Case{"abc", false}, Case{"", false}, Case{"1__3", false}, Case{"9_x", false}})
+        EXPECT_EQ(bistro::VersionManager::IsNewerThanNewest(c.version), c.newer) << c.version;
+}
+
+TEST_F(CoreStartTest, ANewerVersionsSaveKeepsWhatThisVersionDoesNotKnowAndIsToldOnce) {
+    StartGame();
+    Core().GetPlayerMoneyData()->AddGoldCount(40, "test");
+    Core().SaveAllPlayerData();
+    bistro::Json money = bistro::Json::parse(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Money));
+    money["gems"] = 12;
+    money["wallet"] = {{"coins", 3}};
+    Store().SetString(PlayerPrefsKeys::Player_Prefs_Key_Money, money.dump());
+    Store().SetString(PlayerPrefsKeys::Player_Prefs_Key_Version, "9_9_9");
+    ASSERT_TRUE(Store().Flush());
+
+    RelaunchGame();
+    StartGame();
+    bistro::PopUpWindow* box = bistro::PopUpWindow::instance.get();
+    ASSERT_TRUE(box && box->IsShowing());
+    EXPECT_NE(box->text->text.find("9_9_9"), std::string::npos) << box->text->text;
+    box->Hide();
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 40);
+    Core().GetPlayerMoneyData()->AddGoldCount(5, "test");
+    Core().SaveAllPlayerData();
+    bistro::Json written = bistro::Json::parse(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Money));
+    EXPECT_EQ(written["gold"], 45);
+    EXPECT_EQ(written["gems"], 12);
+    EXPECT_EQ(written["wallet"]["coins"], 3);
+    EXPECT_EQ(Store().GetString(PlayerPrefsKeys::Player_Prefs_Key_Version), "9_9_9");
+
+    RelaunchGame();
+    StartGame();
+    box = bistro::PopUpWindow::instance.get();
+    EXPECT_FALSE(box && box->IsShowing()) << "told once: " << box->text->text;
+    EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 45);
+}
+
 // ---- Save problems told to the player ----
 
 // The store's file is made ready (damaged, blocked) before each launch.

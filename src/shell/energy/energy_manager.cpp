@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
 #include "framework/utils/date_time.h"
+#include "shell/save/player_data.h"
 
 namespace bistro {
 
@@ -31,6 +32,18 @@ int64_t EnergyManager::Now() { return DateTime::Now().ReadingMilliseconds() / 10
 void EnergyManager::Init() {
     engine::PrefStore& store = Store();
     curEnergy = store.GetInt(SAVE_KEY_ENERGY_NUM, MAX_ENERGY);
+    if (curEnergy < 0) {
+        // The game never stores less than none: the count is damaged. It is kept aside and the
+        // energy starts full, as on a first run.
+        const std::string backup = fmt::format("{}{}{}", SAVE_KEY_ENERGY_NUM, PlayerData::Damaged_Key_Infix, Now());
+        store.SetInt(backup, curEnergy);
+        PlayerData::ReportDamage(
+            {SAVE_KEY_ENERGY_NUM, fmt::format("the stored energy {} is below 0", curEnergy), {backup}});
+        engine::Log::Error("EnergyManager: the stored energy {} is below 0; kept under {} and started full", curEnergy,
+                           backup);
+        curEnergy = MAX_ENERGY;
+        store.SetInt(SAVE_KEY_ENERGY_NUM, curEnergy);
+    }
     const std::string time = store.GetString(SAVE_KEY_ENERGY_TIME, "0");
     int64_t value = 0;
     auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), value);

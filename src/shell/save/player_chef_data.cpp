@@ -106,7 +106,7 @@ void PlayerChefData::WriteUnlockFoodMenu() {
 void PlayerChefData::WriteChefFlag() {
     Json flags = Json::object();
     for (int i = 0; i < Chef_Flag_Count; ++i) flags[std::to_string(i)] = chefFlag[static_cast<std::size_t>(i)];
-    CommonUtils::SavePlayerData(kFlagKey, ToStoredText(flags));
+    SaveStoredRecord(kFlagKey, flags);
 }
 
 void PlayerChefData::ToRead() {
@@ -164,6 +164,29 @@ void PlayerChefData::ToRead() {
     chefFlag = flags;
     allPlayerChefInfo = std::move(chefs);
     keptChefEntries = std::move(keptChefs);
+    EnsureAWorkingChef();
+}
+
+// A day starts only with a chef at work: a save without one (every chef idle, or none owned) gets
+// the first chef back to work at the first place; the next save writes it.
+void PlayerChefData::EnsureAWorkingChef() {
+    for (const auto& [refId, info] : allPlayerChefInfo)
+        if (info->IsChefState(ChefState::Work)) return;
+    const PlayerChefInfoPtr* first = allPlayerChefInfo.Find(First_Chef_RefId);
+    if (!first && !allPlayerChefInfo.empty()) first = &allPlayerChefInfo.begin()->second;
+    if (first) {
+        (*first)->SetupChefState(ChefState::Work);
+        (*first)->posIndex = 1;
+        engine::Log::Warning("PlayerChefData: no chef was at work; \"{}\" is back at work", (*first)->chefData->refId);
+        return;
+    }
+    ChefDataPtr chef = FindChef(First_Chef_RefId);
+    if (!chef) {
+        engine::Log::Error("PlayerChefData: no chef is owned and the chef table has no \"{}\"", First_Chef_RefId);
+        return;
+    }
+    allPlayerChefInfo.Set(chef->refId, std::make_shared<PlayerChefInfo>(PlayerChefInfo{ChefState::Work, chef, 1}));
+    engine::Log::Warning("PlayerChefData: no chef was owned; \"{}\" is back at work", chef->refId);
 }
 
 void PlayerChefData::FileFoodMenu(const FoodMenuInfoPtr& info) {

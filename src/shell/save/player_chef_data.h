@@ -115,6 +115,7 @@ public:
     bool IsExistChefState(ChefState state) const { return GetChefStateCount(state) > 0; }
 
 private:
+    void EnsureAWorkingChef();
     void FileFoodMenu(const FoodMenuInfoPtr& info);
 
     // Stored entries whose dish or chef the tables do not know, kept to be written back.

@@ -1,6 +1,7 @@
 #include "shell/save/player_collect_item_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -111,7 +112,7 @@ void PlayerCollectItemData::ToRead() {
             throw PlayerDataTextError(itemKey,
                                       fmt::format("the text stored under \"{}\" is not a JSON object", itemKey));
         for (const auto& [id, value] : json->items()) {
-            int count = JsonText::Number<int>(value, id);
+            int count = InRange(JsonText::Number<int>(value, id), 0, std::numeric_limits<int>::max(), itemKey, id);
             if (counts.emplace(id, count).second)
                 items.push_back(id);
             else

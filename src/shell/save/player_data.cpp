@@ -1,6 +1,7 @@
 #include "shell/save/player_data.h"
 
 #include <exception>
+#include <map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -16,6 +17,17 @@ namespace {
 std::vector<PlayerDataDamage>& Reports() {
     static std::vector<PlayerDataDamage> reports;
     return reports;
+}
+
+// The record-form texts as read at the load, by key, while unknown fields are kept.
+struct UnknownFields {
+    bool keep = false;
+    std::map<std::string, Json> read;
+};
+
+UnknownFields& Unknown() {
+    static UnknownFields unknown;
+    return unknown;
 }
 
 // A backup key not yet in use: two damaged loads in one second keep both texts.
@@ -73,6 +85,14 @@ bool PlayerData::ReadOrRecover() {
 
 const std::vector<PlayerDataDamage>& PlayerData::GetDamageReports() { return Reports(); }
 
+void PlayerData::ReportDamage(PlayerDataDamage damage) { Reports().push_back(std::move(damage)); }
+
+int PlayerData::InRange(int value, int lowest, int highest, const std::string& key, const std::string& field) {
+    if (value >= lowest && value <= highest) return value;
+    throw PlayerDataTextError(field, fmt::format("\"{}\" of \"{}\" holds {}, outside {} to {}", field, key, value,
+                                                 lowest, highest));
+}
+
 std::vector<PlayerDataDamage> PlayerData::TakeDamageReports() { return std::exchange(Reports(), {}); }
 
 std::optional<Json> PlayerData::ReadStoredJson(const std::string& key) {
@@ -82,7 +102,26 @@ std::optional<Json> PlayerData::ReadStoredJson(const std::string& key) {
     if (json.is_discarded()) {
         throw PlayerDataTextError(key, fmt::format("the text stored under \"{}\" is not JSON", key));
     }
+    if (Unknown().keep && json.is_object()) Unknown().read[key] = json;
     return json;
 }
+
+void PlayerData::SaveStoredRecord(const std::string& key, Json record) {
+    UnknownFields& unknown = Unknown();
+    if (unknown.keep && record.is_object()) {
+        auto it = unknown.read.find(key);
+        if (it != unknown.read.end())
+            for (const auto& [field, value] : it->second.items())
+                if (!record.contains(field)) record[field] = value;
+    }
+    CommonUtils::SavePlayerData(key, ToStoredText(record));
+}
+
+void PlayerData::KeepUnknownFields(bool keep) {
+    Unknown().keep = keep;
+    Unknown().read.clear();
+}
+
+bool PlayerData::IsKeepingUnknownFields() { return Unknown().keep; }
 
 }  // namespace bistro

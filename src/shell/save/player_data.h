@@ -72,6 +72,19 @@ public:
     // The stored JSON under a key (through the storage functions): none when the key is absent;
     // PlayerDataTextError naming the key when the text is not JSON (an empty text counts as not JSON).
     static std::optional<Json> ReadStoredJson(const std::string& key);
+    // A stored number outside what the game ever writes is damage like a text that cannot be read:
+    // the number, or PlayerDataTextError naming the key and field.
+    static int InRange(int value, int lowest, int highest, const std::string& key, const std::string& field);
+    // Records damage found outside the kinds' readers (the energy count), for the core to show.
+    static void ReportDamage(PlayerDataDamage damage);
+    // Writes a kind's record (a JSON object of fields) under its key. While a save of a newer
+    // version is played (KeepUnknownFields), the fields of the text read at the load that this
+    // version does not write are kept, as they stood.
+    static void SaveStoredRecord(const std::string& key, Json record);
+    // Set by the application core for a save whose version is newer than this game's; clears the
+    // texts kept from the last load when switched.
+    static void KeepUnknownFields(bool keep);
+    static bool IsKeepingUnknownFields();
     // The JSON text a kind stores (compact, members in their order).
     static std::string ToStoredText(const Json& json) { return json.dump(); }
 };

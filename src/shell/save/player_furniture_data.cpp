@@ -70,7 +70,7 @@ Json PlayerFurnitureData::ToJson() const {
 }
 
 void PlayerFurnitureData::ToWrite() {
-    CommonUtils::SavePlayerData(PlayerPrefsKeys::Player_Prefs_Key_Furniture, ToStoredText(ToJson()));
+    SaveStoredRecord(PlayerPrefsKeys::Player_Prefs_Key_Furniture, ToJson());
 }
 
 void PlayerFurnitureData::ToRead() {

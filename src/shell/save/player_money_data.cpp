@@ -1,5 +1,7 @@
 #include "shell/save/player_money_data.h"
 
+#include <limits>
+
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -95,15 +97,16 @@ void PlayerMoneyData::ToWrite() {
         content += fmt::format("{}&{}", record.gold, record.src);
     }
     json["content"] = content;
-    CommonUtils::SavePlayerData(kKey, ToStoredText(json));
+    SaveStoredRecord(kKey, json);
 }
 
 void PlayerMoneyData::ToRead() {
     std::optional<Json> stored = ReadStoredJson(kKey);
     if (!stored) return;
     const Json& json = *stored;
-    const int gold = MyJsonUtils::readInt(json, "gold");
-    const int items = MyJsonUtils::readData<int>(json, "itemPatientBuff");
+    constexpr int most = std::numeric_limits<int>::max();
+    const int gold = InRange(MyJsonUtils::readInt(json, "gold"), 0, most, kKey, "gold");
+    const int items = InRange(MyJsonUtils::readData<int>(json, "itemPatientBuff"), 0, most, kKey, "itemPatientBuff");
     const bool equipped = MyJsonUtils::readData<int>(json, "itemEquipState") == 1;
     std::vector<MoneyRecord> records;
     if (MyJsonUtils::isContainsKey(json, "version")) {

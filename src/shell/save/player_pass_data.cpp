@@ -1,6 +1,7 @@
 #include "shell/save/player_pass_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -85,7 +86,7 @@ void PlayerPassData::ToWrite() {
     Json devices = Json::array();
     for (const auto& [refId, level] : deviceLevel) devices.push_back(Json{{"refId", refId}, {"level", level}});
     json["deviceLevel"] = std::move(devices);
-    CommonUtils::SavePlayerData(kKey, ToStoredText(json));
+    SaveStoredRecord(kKey, json);
 }
 
 void PlayerPassData::ToRead() {
@@ -98,7 +99,7 @@ void PlayerPassData::ToRead() {
     for (const Json& entry : *levels) {
         auto info = std::make_shared<PlayerPassInfo>();
         info->levelDataRefId = MyJsonUtils::readString(entry, "levelRefId");
-        info->times = MyJsonUtils::readInt(entry, "times");
+        info->times = InRange(MyJsonUtils::readInt(entry, "times"), 0, std::numeric_limits<int>::max(), kKey, "times");
         const Json* aims = MyJsonUtils::readJsonArray(entry, "finishAimType");
         if (!aims) throw PlayerDataTextError("finishAimType", "\"finishAimType\" of an open level is no array");
         for (const Json& aim : *aims) info->AddFinishAimType(MyJsonUtils::readByte(aim, "aimType"));
@@ -115,7 +116,11 @@ void PlayerPassData::ToRead() {
         const Json* list = MyJsonUtils::readJsonArray(json, "deviceLevel");
         if (!list) throw PlayerDataTextError("deviceLevel", "\"deviceLevel\" of \"Player_Prefs_Key_Pass\" is no array");
         for (const Json& entry : *list) {
-            devices.Set(MyJsonUtils::readString(entry, "refId"), MyJsonUtils::readInt(entry, "level"));
+            const std::string refId = MyJsonUtils::readString(entry, "refId");
+            // 0 is a device not yet unlocked; a device of the table goes no higher than its top level.
+            const DeviceDataPtr device = FindDevice(refId);
+            const int top = device ? device->maxLevel : std::numeric_limits<int>::max();
+            devices.Set(refId, InRange(MyJsonUtils::readInt(entry, "level"), 0, top, kKey, "deviceLevel." + refId));
         }
     }
     openPassLevelDict = std::move(open);

@@ -33,7 +33,7 @@ Json PlayerSuiteData::ToJson() const {
 }
 
 void PlayerSuiteData::ToWrite() {
-    CommonUtils::SavePlayerData(PlayerPrefsKeys::Player_Prefs_Key_Suite, ToStoredText(ToJson()));
+    SaveStoredRecord(PlayerPrefsKeys::Player_Prefs_Key_Suite, ToJson());
 }
 
 void PlayerSuiteData::ToRead() {

@@ -21,7 +21,7 @@ Json PlayerTutorialData::ToJson() const {
 }
 
 void PlayerTutorialData::ToWrite() {
-    CommonUtils::SavePlayerData(PlayerPrefsKeys::Player_Prefs_Key_Tutorial, ToStoredText(ToJson()));
+    SaveStoredRecord(PlayerPrefsKeys::Player_Prefs_Key_Tutorial, ToJson());
 }
 
 void PlayerTutorialData::ToRead() {
@@ -31,9 +31,10 @@ void PlayerTutorialData::ToRead() {
     if (!json) return;
     if (!json->is_object())
         throw PlayerDataTextError(key, fmt::format("the text stored under \"{}\" is not a JSON object", key));
-    const int progress = MyJsonUtils::readData<int>(*json, "tutorialProgress");
-    const int fever = MyJsonUtils::readData<int>(*json, "hasEnterTheFever");
-    const int rabbit = MyJsonUtils::readData<int>(*json, "hasShowRabbitTip");
+    // Progress runs from none (0) to the eggplant lesson's end (4); the two marks are 0 or 1.
+    const int progress = InRange(MyJsonUtils::readData<int>(*json, "tutorialProgress"), 0, 4, key, "tutorialProgress");
+    const int fever = InRange(MyJsonUtils::readData<int>(*json, "hasEnterTheFever"), 0, 1, key, "hasEnterTheFever");
+    const int rabbit = InRange(MyJsonUtils::readData<int>(*json, "hasShowRabbitTip"), 0, 1, key, "hasShowRabbitTip");
     tutorialProgress = progress;
     hasEnterTheFever = fever;
     hasShowRabbitTip = rabbit;

@@ -124,7 +124,7 @@ Json PlayerUserData::ToJson() const {
 
 void PlayerUserData::ToWrite() {
     if (userid == No_User_Id) return;
-    CommonUtils::SavePlayerData(PlayerPrefsKeys::Player_Prefs_Key_User, ToStoredText(ToJson()));
+    SaveStoredRecord(PlayerPrefsKeys::Player_Prefs_Key_User, ToJson());
 }
 
 void PlayerUserData::ToRead() {

@@ -57,6 +57,24 @@ std::string VersionManager::ReplaceSymbol(std::string text) {
     return text;
 }
 
+bool VersionManager::IsNewerThanNewest(const std::string& version) {
+    auto numbers = [](const std::string& text) {
+        std::vector<long> out;
+        std::size_t start = 0;
+        const std::string plain = ReplaceSymbol(text);
+        while (start <= plain.size()) {
+            const std::size_t end = std::min(plain.find('_', start), plain.size());
+            const std::string piece = plain.substr(start, end - start);
+            if (piece.empty() || piece.size() > 9 || piece.find_first_not_of("0123456789") != std::string::npos) return std::vector<long>{};
+            out.push_back(std::stol(piece));
+            start = end + 1;
+        }
+        return out;
+    };
+    const std::vector<long> stored = numbers(version);
+    return !stored.empty() && stored > numbers(versionArr.back());
+}
+
 int VersionManager::GetVersionIndex(const std::string& version) {
     auto it = std::find(versionArr.begin(), versionArr.end(), version);
     return it == versionArr.end() ? -1 : static_cast<int>(it - versionArr.begin());
@@ -96,9 +114,14 @@ bool VersionManager::CheckAndUpgrade() {
     if (GetVersionIndex(ReplaceSymbol(stored)) < 0) {
         // Replaying every step on data of unknown shape would give the compensations again and
         // could undo a newer game's progress; the data and its version stay as they are.
-        engine::Log::Error("VersionManager: the stored save version \"{}\" is not one this game knows (newest {}); "
-                           "the data is kept as it is and not migrated",
-                           stored, GetNewestVersion());
+        if (IsNewerThanNewest(stored))
+            engine::Log::Warning("VersionManager: the save comes from the newer version \"{}\" (this game's newest is "
+                                 "{}); it is played as it is and keeps its version",
+                                 stored, GetNewestVersion());
+        else
+            engine::Log::Error("VersionManager: the stored save version \"{}\" is not one this game knows (newest {}); "
+                               "the data is kept as it is and not migrated",
+                               stored, GetNewestVersion());
         return false;
     }
     {

@@ -42,6 +42,8 @@ public:
     bool IsNewestVersion() const { return GetPlayerVersion() == GetNewestVersion(); }
     // Every "." becomes "_".
     static std::string ReplaceSymbol(std::string text);
+    // A version of numbers joined by "_" (or ".") that comes after the newest: a newer game's save.
+    static bool IsNewerThanNewest(const std::string& version);
     // The place of a version in versionArr, or -1.
     static int GetVersionIndex(const std::string& version);
     // "Upgrade_<from>_To_<to>".

@@ -159,7 +159,12 @@ TEST_F(ChefTest, EntriesTheTablesNoLongerHaveAreKeptAndWrittenBack) {
     ASSERT_EQ(dishes.size(), 2u);
     EXPECT_EQ(dishes[1]["foodMenuRefId"], "foodMenu_77");
     EXPECT_EQ(dishes[1]["crtLevel"], 3);
-    EXPECT_EQ(StoredJson(PlayerPrefsKeys::Player_Prefs_Key_ChefInfo)[0]["chefRefId"], "chef_77");
+    // The unknown chef stays as stored, after the first chef, who is back at work (a save needs one).
+    const Json chefs = StoredJson(PlayerPrefsKeys::Player_Prefs_Key_ChefInfo);
+    ASSERT_EQ(chefs.size(), 2u);
+    EXPECT_EQ(chefs[0]["chefRefId"], "chef_1");
+    EXPECT_EQ(chefs[1]["chefRefId"], "chef_77");
+    EXPECT_EQ(chefs[1]["chefState"], 0);
 }
 
 TEST_F(ChefTest, ActivityDishesUnlockInOrderOrGoUpALevel) {

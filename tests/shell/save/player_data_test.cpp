@@ -2,9 +2,13 @@
 // the kind starts afresh and writes itself, and the damage is reported for the player to be told.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/utils/common_utils.h"
+#include "shell/energy/energy_manager.h"
+#include "shell/save/player_tutorial_data.h"
 #include "shell/save/player_user_data.h"
 #include "save_fixture.h"
 
@@ -129,6 +133,101 @@ TEST_F(DamagedTextTest, AnAbsentTextIsNoDamage) {
     EXPECT_TRUE(kinds.pass->ReadOrRecover());
     EXPECT_FALSE(PlayerData::HasDamageReports());
     EXPECT_FALSE(prefs().Has(PlayerPrefsKeys::Player_Prefs_Key_Money));
+}
+
+// A number the game never writes is damage like a text that cannot be read: the text is kept
+// aside, the kind starts afresh and the field is named.
+struct OutOfRangeCase {
+    const char* name;
+    const char* key;
+    const char* text;
+    const char* field;
+    std::function<std::unique_ptr<PlayerData>()> make;
+};
+
+std::ostream& operator<<(std::ostream& os, const OutOfRangeCase& c) { return os << c.name; }
+
+class OutOfRangeTest : public save_test::SaveFixture, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeTest, IsKeptAsideAndThatPartStartsAfresh) {
+    const OutOfRangeCase& c = GetParam();
+    prefs().SetString(c.key, c.text);
+    const int64_t before = bistro::CommonUtils::GetCurSecondTime();
+    std::unique_ptr<PlayerData> kind = c.make();
+    EXPECT_FALSE(kind->ReadOrRecover());
+    EXPECT_EQ(Stored(BackupKey(c.key, before)), c.text);
+    EXPECT_NE(Stored(c.key), c.text) << "the fresh part is written in place";
+    const auto reports = PlayerData::TakeDamageReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].reason.find(c.field), std::string::npos) << reports[0].reason;
+}
+
+template <class T>
+std::function<std::unique_ptr<PlayerData>()> Make() {
+    return [] { return std::make_unique<T>(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"NegativeGold", PlayerPrefsKeys::Player_Prefs_Key_Money, R"({"gold": -411})", "gold",
+                       Make<bistro::PlayerMoneyData>()},
+        OutOfRangeCase{"NegativePatienceItems", PlayerPrefsKeys::Player_Prefs_Key_Money,
+                       R"({"gold": 5, "itemPatientBuff": -2, "itemEquipState": 1})", "itemPatientBuff",
+                       Make<bistro::PlayerMoneyData>()},
+        OutOfRangeCase{"NegativeItemCount", PlayerPrefsKeys::Player_Prefs_Key_Item, R"({"item_101": 3, "item_201": -5})",
+                       "item_201", Make<bistro::PlayerCollectItemData>()},
+        OutOfRangeCase{"TutorialPastItsEnd", PlayerPrefsKeys::Player_Prefs_Key_Tutorial, R"({"tutorialProgress": 99})",
+                       "tutorialProgress", Make<bistro::PlayerTutorialData>()},
+        OutOfRangeCase{"TutorialBeforeItsStart", PlayerPrefsKeys::Player_Prefs_Key_Tutorial,
+                       R"({"tutorialProgress": -4})", "tutorialProgress", Make<bistro::PlayerTutorialData>()},
+        OutOfRangeCase{"FeverMarkNotAFlag", PlayerPrefsKeys::Player_Prefs_Key_Tutorial,
+                       R"({"tutorialProgress": 2, "hasEnterTheFever": 7})", "hasEnterTheFever",
+                       Make<bistro::PlayerTutorialData>()},
+        OutOfRangeCase{"DeviceAboveItsTopLevel", PlayerPrefsKeys::Player_Prefs_Key_Pass,
+                       R"({"openPassLevel": [], "deviceLevel": [{"refId": "device_1", "level": 999}]})", "device_1",
+                       Make<bistro::PlayerPassData>()},
+        OutOfRangeCase{"NegativeTimesPlayed", PlayerPrefsKeys::Player_Prefs_Key_Pass,
+                       R"({"openPassLevel": [{"levelRefId": "pass_1_1", "times": -1, "finishAimType": []}]})", "times",
+                       Make<bistro::PlayerPassData>()}),
+    [](const ::testing::TestParamInfo<OutOfRangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedTextTest, TheHighestValuesTheGameWritesAreRead) {
+    prefs().SetString(PlayerPrefsKeys::Player_Prefs_Key_Tutorial,
+                      R"({"tutorialProgress": 4, "hasEnterTheFever": 1, "hasShowRabbitTip": 1})");
+    prefs().SetString(PlayerPrefsKeys::Player_Prefs_Key_Pass,
+                      R"({"openPassLevel": [], "deviceLevel": [{"refId": "device_1", "level": 4}]})");
+    auto tutorial = std::make_unique<bistro::PlayerTutorialData>();
+    EXPECT_TRUE(tutorial->ReadOrRecover());
+    EXPECT_EQ(tutorial->tutorialProgress, 4);
+    EXPECT_TRUE(kinds.pass->ReadOrRecover());
+    EXPECT_EQ(kinds.pass->GetDeviceLevel("device_1"), 4);
+    EXPECT_FALSE(PlayerData::HasDamageReports());
+}
+
+// The ready menu starts a day only with a chef at work.
+TEST_F(DamagedTextTest, ASaveWithoutAWorkingChefGetsTheFirstChefBackToWork) {
+    for (const char* chefs : {"[]", R"([{"chefState": 0, "chefRefId": "chef_1", "posIndex": 0},
+                                        {"chefState": 0, "chefRefId": "chef_2", "posIndex": 0}])"}) {
+        Remake();
+        prefs().SetString(PlayerPrefsKeys::Player_Prefs_Key_ChefInfo, chefs);
+        EXPECT_TRUE(kinds.chef->ReadOrRecover()) << chefs;
+        const auto working = kinds.chef->GetPlayerChefInfo(bistro::ChefState::Work);
+        ASSERT_EQ(working.size(), 1u) << chefs;
+        EXPECT_EQ(working[0]->chefData->refId, "chef_1");
+        EXPECT_EQ(working[0]->posIndex, 1);
+    }
+}
+
+TEST_F(DamagedTextTest, ANegativeEnergyCountIsKeptAsideAndTheEnergyStartsFull) {
+    prefs().SetInt(bistro::EnergyManager::SAVE_KEY_ENERGY_NUM, -3);
+    const int64_t before = bistro::CommonUtils::GetCurSecondTime();
+    bistro::EnergyManager::GetInstance()->Init();
+    const std::string backup = BackupKey(bistro::EnergyManager::SAVE_KEY_ENERGY_NUM, before);
+    ASSERT_FALSE(backup.empty());
+    EXPECT_EQ(prefs().GetInt(backup), -3);
+    EXPECT_EQ(prefs().GetInt(bistro::EnergyManager::SAVE_KEY_ENERGY_NUM), bistro::EnergyManager::MAX_ENERGY);
+    ASSERT_EQ(PlayerData::TakeDamageReports().size(), 1u);
 }
 
 }  // namespace

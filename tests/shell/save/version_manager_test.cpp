@@ -320,6 +320,7 @@ TEST_F(VersionTest, NamesWithoutAStepArePassedSilently) {
 struct UnknownCase {
     const char* name;
     const char* version;
+    const char* logged;  // a part of the line that says why nothing ran
 };
 
 class UnknownVersionTest : public VersionTest, public ::testing::WithParamInterface<UnknownCase> {};
@@ -343,13 +344,15 @@ TEST_P(UnknownVersionTest, LeavesTheDataAndItsVersionAsTheyAre) {
     EXPECT_EQ(Stored(PlayerPrefsKeys::Player_Prefs_Key_Money), money);
     EXPECT_EQ(Stored(PlayerPrefsKeys::Player_Prefs_Key_Pass), pass);
     EXPECT_EQ(kinds.money->GetGoldCount(), kSaveGold);
-    EXPECT_TRUE(engine::Log::Contains("is not one this game knows"));
+    EXPECT_TRUE(engine::Log::Contains(GetParam().logged)) << GetParam().logged;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, UnknownVersionTest,
-                         ::testing::Values(UnknownCase{"Unlisted", "9_9"}, UnknownCase{"Newer", "1_3_0"},
-                                           UnknownCase{"NotInTheList", "1_0_1"}, UnknownCase{"Empty", ""},
-                                           UnknownCase{"Garbage", "v2 beta"}),
+                         ::testing::Values(UnknownCase{"Unlisted", "9_9", "newer version"},
+                                           UnknownCase{"Newer", "1_3_0", "newer version"},
+                                           UnknownCase{"NotInTheList", "1_0_1", "is not one this game knows"},
+                                           UnknownCase{"Empty", "", "is not one this game knows"},
+                                           UnknownCase{"Garbage", "v2 beta", "is not one this game knows"}),
                          [](const ::testing::TestParamInfo<UnknownCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VersionTest, RecountRightAfterItsStepFollowsTheGold) {
