@@ -18,6 +18,7 @@ void RegisterContent() {
         bistro::RegisterLevelHubTemplates();
         bistro::RegisterLevelAimsTemplates();
         bistro::RegisterLevelEventTemplates();
+        bistro::RegisterLevelBigEventTemplates();
         bistro::RegisterTutorialTemplates();
         bistro::RegisterLevelClosingTemplates();
         bistro::RegisterLevelResultsTemplates();

@@ -179,6 +179,9 @@ std::string GamePlayer::LabelOf(Screen screen) {
 void GamePlayer::NoteScreen() {
     const Screen screen = Current();
     if (screen == Screen::Level) {
+        level.bigEvents().NoteMoments([this](const std::string& what) {
+            if (onScreen) onScreen(Screen::Level, "level " + PlayedDay() + " " + what);
+        });
         // Half way: half of the day's customers have paid.
         bistro::EventCenter* hub = LevelPlayer::Level();
         const std::string day = PlayedDay();

@@ -58,7 +58,7 @@ float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(Finger& finger, Problems& problems) : finger_(finger), problems_(problems), events_(finger) {}
+LevelPlayer::LevelPlayer(Finger& finger, Problems& problems) : finger_(finger), problems_(problems), events_(finger), bigEvents_(finger) {}
 LevelPlayer::~LevelPlayer() = default;
 
 bistro::EventCenter* LevelPlayer::Level() { return bistro::EventCenter::instance.get(); }
@@ -182,7 +182,7 @@ bool LevelPlayer::ServeItem(engine::SceneObject* item, int foodId, int position,
     bistro::TakeOutBoy* boy = WaitingTakeOutBoy();
     if (!boy || !boy->CheckFood(foodId)) return false;
     const auto from = ScreenOf(item);
-    const auto to = ScreenOf(boy->sceneObject());
+    const auto to = BigEventLessons::BoxMiddleOnScreen(boy->sceneObject());
     if (!from || !to) return false;
     engine::Ref<bistro::TakeOutBoy> ref(boy);
     const std::size_t before = boy->takeOutFoodManager.tempOrderFoodIdList.size();
@@ -413,6 +413,13 @@ bool LevelPlayer::AnswerEvents() {
     return true;
 }
 
+bool LevelPlayer::AnswerBigEvents() {
+    const int before = bigEvents_.taps;
+    if (!bigEvents_.Act()) return false;
+    tally.eventTaps += bigEvents_.taps - before;
+    return true;
+}
+
 bool LevelPlayer::AnswerWindows() {
     engine::Application& app = finger_.app();
     bistro::EventCenter* level = Level();
@@ -479,7 +486,10 @@ bool LevelPlayer::PickUpItems() {
 
 bool LevelPlayer::Act() {
     if (!Level() || !Chefs() || !Table()) return false;
-    return AnswerWindows() || StopWheels() || ServeHeldDishes() || ServeMachineItems() || AnswerEvents() || PickUpItems() ||
+    if (AnswerWindows()) return true;
+    // While a big event holds the level (the thief's opening, the cola game) only it is answered.
+    if (bigEvents_.Holding()) return AnswerBigEvents();
+    return StopWheels() || AnswerBigEvents() || ServeHeldDishes() || ServeMachineItems() || AnswerEvents() || PickUpItems() ||
            StartMachines() || CookWantedDish();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "big_event_lessons.h"
 #include "event_lessons.h"
 #include "finger.h"
 #include "problems.h"
@@ -80,6 +81,9 @@ public:
     bool ServeHeldDishes();
     bool ServeMachineItems();
     bool AnswerEvents();
+    // The big events, as the big-event lessons know them (big_event_lessons.h).
+    bool AnswerBigEvents();
+    BigEventLessons& bigEvents() { return bigEvents_; }
     bool PickUpItems();
     bool StartMachines();
     bool CookWantedDish();
@@ -120,6 +124,7 @@ private:
     Finger& finger_;
     Problems& problems_;
     EventLessons events_;
+    BigEventLessons bigEvents_;
     std::set<int> letPassChefs_;
     // Since which frame each customer has waited for its dishes, as the player noticed it.
     std::map<const bistro::CustomerID*, long> waitingSince_;

@@ -3,6 +3,7 @@
 // the patience bar and the word that flies off with a delighted guest.
 #include <string>
 
+#include "content/templates/customer_parts.h"
 #include "content/templates/templates.h"
 #include "content/templates/ui_parts.h"
 #include "engine/anim/animator.h"
@@ -102,6 +103,50 @@ void OrderBubble(SceneObject* root, int k) {
     style->SetActive(false);
 }
 
+}  // namespace
+
+void AddCoinWord(SceneObject* root, engine::Vec3 at) {
+    SceneObject* coinWord = Child("CoinWord", root, at);
+    Sprite(Child("CoinWord_Icon", coinWord, {-0.55f, 0, 0}), "CoinIcon", 20020);
+    Sprite(Child("CoinWord_Add", coinWord, {-0.1f, 0, 0}), "CoinPlus", 20020);
+    for (int d = 1; d <= 2; ++d) {
+        // The digit's picture is set when the figure pays.
+        Sprite(Child("CoinWord_" + std::to_string(d), coinWord, {0.25f + 0.35f * static_cast<float>(d - 1), 0, 0}), "",
+               20021);
+    }
+    coinWord->SetActive(false);
+}
+
+void AddOrderBubbles(SceneObject* root, engine::Vec3 at) {
+    SceneObject* orders = Child("OrderStyle", root, at);
+    for (int k = 1; k <= 4; ++k) OrderBubble(orders, k);
+}
+
+// A world-space canvas with a track and a filled image.
+void AddPatienceBar(SceneObject* root, engine::Vec3 at) {
+    SceneObject* bar = Child("ImpatientTime", root, at);
+    auto* barCanvas = bar->AddComponent<engine::Canvas>();
+    barCanvas->renderMode = engine::RenderMode::WorldSpace;
+    barCanvas->sortingLayerName = Layer;
+    barCanvas->sortingOrder = 20040;
+    bar->AddComponent<engine::RectTransform>()->sizeDelta = {160, 28};
+    bar->transform().SetLocalScale({0.01f, 0.01f, 1});
+    P::Picture(bar, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBarBg");
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->interactable = false;
+    SceneObject* area = P::Stretched("Fill Area", bar);
+    SceneObject* fill = P::Stretched("Fill", area);
+    engine::Image* fillImage = P::Picture(fill, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBar1");
+    fillImage->type = engine::ImageType::Filled;
+    fillImage->fillMethod = engine::FillMethod::Horizontal;
+    fillImage->fillOrigin = engine::FillOrigin::Left;
+    slider->fillRect = fill->GetComponent<engine::RectTransform>();
+    slider->SetValueWithoutNotify(1);
+    barCanvas->SetEnabled(false);
+}
+
+namespace {
+
 SceneObject* BuildCustomer(SceneObject* parent) {
     SceneObject* root = SceneObject::Create("CustomerPrefab", parent);
 
@@ -125,18 +170,8 @@ SceneObject* BuildCustomer(SceneObject* parent) {
     sparkle->sortingOrder = 20010;
     combo->SetActive(false);
 
-    SceneObject* coinWord = Child("CoinWord", root, {-1.6f, 0.9f, 0});
-    Sprite(Child("CoinWord_Icon", coinWord, {-0.55f, 0, 0}), "CoinIcon", 20020);
-    Sprite(Child("CoinWord_Add", coinWord, {-0.1f, 0, 0}), "CoinPlus", 20020);
-    for (int d = 1; d <= 2; ++d) {
-        // The digit's picture is set when the customer pays.
-        Sprite(Child("CoinWord_" + std::to_string(d), coinWord, {0.25f + 0.35f * static_cast<float>(d - 1), 0, 0}), "",
-               20021);
-    }
-    coinWord->SetActive(false);
-
-    SceneObject* orders = Child("OrderStyle", root, {0, 3.6f, 0});
-    for (int k = 1; k <= 4; ++k) OrderBubble(orders, k);
+    AddCoinWord(root, {-1.6f, 0.9f, 0});
+    AddOrderBubbles(root, {0, 3.6f, 0});
 
     SceneObject* talk = Child("Talk", root, {1.2f, 3.6f, 0});
     Sprite(talk, "TalkBubble", 20030);
@@ -151,26 +186,7 @@ SceneObject* BuildCustomer(SceneObject* parent) {
     label->alignment = engine::TextAlign::MiddleCenter;
     talk->transform().SetLocalScale({0, 0, 0});
 
-    // The patience bar over the head: a world-space canvas with a track and a filled image.
-    SceneObject* bar = Child("ImpatientTime", root, {0, 2.9f, 0});
-    auto* barCanvas = bar->AddComponent<engine::Canvas>();
-    barCanvas->renderMode = engine::RenderMode::WorldSpace;
-    barCanvas->sortingLayerName = Layer;
-    barCanvas->sortingOrder = 20040;
-    bar->AddComponent<engine::RectTransform>()->sizeDelta = {160, 28};
-    bar->transform().SetLocalScale({0.01f, 0.01f, 1});
-    P::Picture(bar, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBarBg");
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->interactable = false;
-    SceneObject* area = P::Stretched("Fill Area", bar);
-    SceneObject* fill = P::Stretched("Fill", area);
-    engine::Image* fillImage = P::Picture(fill, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBar1");
-    fillImage->type = engine::ImageType::Filled;
-    fillImage->fillMethod = engine::FillMethod::Horizontal;
-    fillImage->fillOrigin = engine::FillOrigin::Left;
-    slider->fillRect = fill->GetComponent<engine::RectTransform>();
-    slider->SetValueWithoutNotify(1);
-    barCanvas->SetEnabled(false);
+    AddPatienceBar(root, {0, 2.9f, 0});
 
     SceneObject* flyWord = Child("FlyWordEffect", root, {0, 4.2f, 0});
     auto* word = flyWord->AddComponent<engine::SkeletonAnimation>();

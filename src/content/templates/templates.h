@@ -17,6 +17,8 @@ void RegisterLevelAimsTemplates();
 // The small events of a level: their managers, the mouse, the rabbit, the generator's window, the
 // sleeping waiter's tap bar, and the special wave's news tip.
 void RegisterLevelEventTemplates();
+// The big events of a level: the thief, the cola game, the take-out boy and the parade.
+void RegisterLevelBigEventTemplates();
 // The tutorial overlay.
 void RegisterTutorialTemplates();
 // The closing panel, the results window, and the fever stage with the collectible item.

@@ -33,9 +33,9 @@ inline constexpr std::array<PooledTemplate, 7> kGameSceneManagerTemplates{{
     {"prefabs/OperationPrefab/FoodFieldPrefab", 0, false, 0, 0, 0, -1},
 }};
 
-// The level's coins, stars, dishes, food, aim tips, fever word and ingredient pieces
-// (GameOtherObjectManager).
-inline constexpr std::array<PooledTemplate, 9> kGameOtherObjectManagerTemplates{{
+// The level's coins, stars, dishes, food, aim tips, fever word, ingredient pieces and the cola
+// game's runners (GameOtherObjectManager).
+inline constexpr std::array<PooledTemplate, 11> kGameOtherObjectManagerTemplates{{
     {"prefabs/OperationPrefab/GoldPrefab", 0, true, 4, 30, 5, -1},
     {"prefabs/OperationPrefab/StarPrefab", 0, true, 4, 30, 5, -1},
     {"prefabs/OperationPrefab/DishesPrefab", 0, true, 3, 30, 5, -1},
@@ -45,6 +45,8 @@ inline constexpr std::array<PooledTemplate, 9> kGameOtherObjectManagerTemplates{
     {"prefabs/OperationPrefab/GameAim/AimTips_3", 0, true, 1, 30, 5, -1},
     {"prefabs/OperationPrefab/Fever/ZappzWord", 0, true, 0, 30, 5, -1},
     {"prefabs/OperationPrefab/FoodMaterial", 0, true, 2, 30, 5, -1},
+    {"prefabs/OperationPrefab/Event/EventCola/EveryBody1", 0, true, 1, 30, 5, -1},
+    {"prefabs/OperationPrefab/Event/EventCola/EveryBody2", 0, true, 1, 30, 5, -1},
 }};
 
 }  // namespace bistro

@@ -16,7 +16,7 @@ public:
     static engine::Ref<GameOtherObjectManager> instance;
 
     std::string GetPoolName() override { return "GameOtherObjectManager"; }
-    // The nine templates of GameOtherConstant, in table order.
+    // The templates of GameOtherConstant, in table order.
     void AddPrefabs() override;
 
     // Every pooled ingredient piece (objects whose name holds "FoodMaterial") goes to the fever's

@@ -301,3 +301,33 @@ TEST_F(LevelTableTest, ThiefRowsAreKeptByAppearanceAndColaRowsByTheirNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cola table whose turns are not numbered 1 to its row count is refused, naming the table and the
+// missing row; nothing of it is kept.
+TEST_F(LevelTableTest, AColaTableWithAMissingTurnIsRefusedNamingTheRow) {
+    struct Case {
+        const char* table;
+        const char* row;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"data": {"eventCola_1": {"refId": "eventCola_1", "moveTime": 2.6},
+                      "eventCola_3": {"refId": "eventCola_3", "moveTime": 1.5}}})",
+         "eventCola_2", "no row for turn 2"},
+        {R"({"data": {"eventCola_2": {"refId": "eventCola_2", "moveTime": 2.0}}})", "eventCola_1", "no row for turn 1"},
+    };
+    for (const Case& c : cases) {
+        WriteTable(TableLoader::Table_EventCola, c.table);
+        auto cola = std::make_shared<EventColaLoader>();
+        auto error = Load({cola});
+        ASSERT_TRUE(error.has_value()) << c.row;
+        EXPECT_EQ(error->table(), "eventCola");
+        EXPECT_EQ(error->record(), c.row);
+        EXPECT_NE(error->Message().find(c.reason), std::string::npos) << error->Message();
+        EXPECT_EQ(cola->GetEventColaMaxTimes(), 0);
+    }
+}
+
+}  // namespace
