@@ -296,7 +296,7 @@ SceneObject* BuildTakeOutBoy(SceneObject* parent) {
     Skeleton(figure, "TakeOutBoy", Figure_Layer, 0, "Idle");
     // His bubble and bar stand over his cap (he is taller than a guest).
     AddCoinWord(root, {-1.6f, 1.4f, 0});
-    AddOrderBubbles(root, {0, 4.6f, 0});
+    AddOrderBubbles(root, {0, 5.3f, 0});
     AddPatienceBar(root, {0, 3.8f, 0});
     // Dishes are dropped on him; his hint shows while a dish is picked up.
     auto* box = root->AddComponent<engine::BoxCollider2D>();

@@ -175,6 +175,11 @@ SceneObject* BuildChef(SceneObject* parent) {
         Art("Wedge_" + std::to_string(i), fan, "WheelZoneWedge", {0, 0}, Panel_Order + 2, LayerConstant::Top_Layer);
     Art("Center", wheel, "WheelNeedle", {0, 0}, Panel_Order + 3, LayerConstant::Top_Layer);
     Art("Hub", wheel, "WheelHub", {0, 0}, Panel_Order + 4, LayerConstant::Top_Layer);
+    // The zone's percentage beside the face, where the turning needle never passes over it.
+    engine::Text* percent = WorldText(TimingWheel::Percent_Name, wheel, {2.42f, 1.1f}, {1.6f, 0.75f}, 56,
+                                      engine::TextAlign::MiddleLeft);
+    percent->fontStyle = engine::FontStyle::Bold;
+    percent->outlineColor = ui_parts::kCream;
     TapArea("Button", wheel, {0, 0}, {3.0f, 3.0f}, false);
     wheel->AddComponent<TimingWheel>();
 

@@ -38,6 +38,16 @@ constexpr const char* Customer_Pack = "Level/Customer";
 constexpr const char* Customer_Skeleton = "Level/Customer/Customer";
 constexpr const char* Layer = "Menu";
 
+// The figure and what hangs over its head are drawn larger than the floor's units, so that a guest,
+// its order and its patience read on a phone-sized screen; the walking and the seats keep the
+// floor's grid (the root stands on it, the tap area stays the seat-sized one).
+constexpr float Figure_Scale = 1.4f;
+constexpr float Head_Top = 4.4f;          // the top of the figure's hat, over the root
+constexpr float Dish_Scale = 1.6f;        // an order's dish, plate and number
+constexpr float Dish_Gap = 2.4f;          // from one dish of a bubble to the next
+constexpr float Bar_Y = Head_Top + 0.4f;   // the patience bar, between the hat and the bubble
+constexpr float Bubble_Y = Bar_Y + 1.5f;   // the order bubble's middle: it stands on the bar
+
 // The guests' animator: the integer "Action" picks the clip (the numbers of CustomerConstant; there is no 2).
 engine::AnimatorControllerPtr CustomerController() {
     struct Clip {
@@ -81,10 +91,11 @@ SceneObject* Child(const std::string& name, SceneObject* parent, engine::Vec3 po
 void OrderBubble(SceneObject* root, int k) {
     SceneObject* style = Child("OrderStyle_" + std::to_string(k), root, {0, 0.12f, 0});
     Sprite(style, "OrderBubble_" + std::to_string(k), 20000);
-    const float gap = 1.6f;
-    const float first = -gap * static_cast<float>(k - 1) / 2;
+    const float first = -Dish_Gap * static_cast<float>(k - 1) / 2;
     for (int i = 1; i <= k; ++i) {
-        SceneObject* slot = Child("OrderFood_" + std::to_string(i), style, {first + gap * static_cast<float>(i - 1), 0.15f, 0});
+        SceneObject* slot =
+            Child("OrderFood_" + std::to_string(i), style, {first + Dish_Gap * static_cast<float>(i - 1), 0.15f, 0});
+        slot->transform().SetLocalScale({Dish_Scale, Dish_Scale, 1});
         SceneObject* tips = Child("DishesTips", slot, {0, 0, 0});
         auto* dish = tips->AddComponent<engine::SkeletonAnimation>();
         dish->LoadSkeletonData("Level/Customer/OrderDish");
@@ -122,19 +133,22 @@ void AddOrderBubbles(SceneObject* root, engine::Vec3 at) {
     for (int k = 1; k <= 4; ++k) OrderBubble(orders, k);
 }
 
-// A world-space canvas with a track and a filled image.
+// A world-space canvas with a dark, light-rimmed track (it reads on the floor's wood and under the
+// cream bubble) and a filled image inside the rim.
 void AddPatienceBar(SceneObject* root, engine::Vec3 at) {
     SceneObject* bar = Child("ImpatientTime", root, at);
     auto* barCanvas = bar->AddComponent<engine::Canvas>();
     barCanvas->renderMode = engine::RenderMode::WorldSpace;
     barCanvas->sortingLayerName = Layer;
     barCanvas->sortingOrder = 20040;
-    bar->AddComponent<engine::RectTransform>()->sizeDelta = {160, 28};
+    bar->AddComponent<engine::RectTransform>()->sizeDelta = {320, 66};
     bar->transform().SetLocalScale({0.01f, 0.01f, 1});
     P::Picture(bar, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBarBg");
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->interactable = false;
     SceneObject* area = P::Stretched("Fill Area", bar);
+    // The fill sits inside the track's rim.
+    area->GetComponent<engine::RectTransform>()->sizeDelta = {-24, -24};
     SceneObject* fill = P::Stretched("Fill", area);
     engine::Image* fillImage = P::Picture(fill, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBar1");
     fillImage->type = engine::ImageType::Filled;
@@ -152,43 +166,49 @@ SceneObject* BuildCustomer(SceneObject* parent) {
 
     SceneObject* shadow = Child("Shadow", root, {0, 0.05f, 0});
     Sprite(shadow, "Shadow", -1);
+    shadow->transform().SetLocalScale({Figure_Scale, Figure_Scale, 1});
 
     SceneObject* animator = SceneObject::Create("Animator", root);
+    animator->transform().SetLocalScale({Figure_Scale, Figure_Scale, 1});
     animator->AddComponent<engine::Animator>()->SetController(CustomerController());
     auto* skeleton = animator->AddComponent<engine::SkeletonAnimator>();
     skeleton->LoadSkeletonData(Customer_Skeleton);
     skeleton->sortingLayerName = Layer;
 
-    SceneObject* special = Child("SpecialEffect", root, {0, 1.4f, 0});
+    SceneObject* special = Child("SpecialEffect", root, {0, 1.4f * Figure_Scale, 0});
     Sprite(special, "SpecialGlow", -2);
+    special->transform().SetLocalScale({Figure_Scale, Figure_Scale, 1});
     special->SetActive(false);
 
-    SceneObject* combo = Child("ComboEffect", root, {0, 2.6f, 0});
+    SceneObject* combo = Child("ComboEffect", root, {0, 2.6f * Figure_Scale, 0});
     auto* sparkle = combo->AddComponent<engine::SkeletonAnimation>();
     sparkle->LoadSkeletonData("Level/Customer/ComboEffect");
     sparkle->sortingLayerName = Layer;
     sparkle->sortingOrder = 20010;
     combo->SetActive(false);
 
-    AddCoinWord(root, {-1.6f, 0.9f, 0});
-    AddOrderBubbles(root, {0, 3.6f, 0});
+    AddCoinWord(root, {-1.6f * Figure_Scale, 0.9f * Figure_Scale, 0});
+    root->Find("CoinWord")->transform().SetLocalScale({Figure_Scale, Figure_Scale, 1});
+    AddOrderBubbles(root, {0, Bubble_Y, 0});
 
-    SceneObject* talk = Child("Talk", root, {1.2f, 3.6f, 0});
+    // A guest speaks when its order is over (served, a wrong dish, out of patience): the words stand
+    // where the order bubble was, over it, two short lines at most.
+    SceneObject* talk = Child("Talk", root, {0, Bubble_Y, 0});
     Sprite(talk, "TalkBubble", 20030);
     SceneObject* text = Child("Text", talk, {0, 0.05f, 0});
     auto* canvas = text->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::WorldSpace;
     canvas->sortingLayerName = Layer;
     canvas->sortingOrder = 20031;
-    text->AddComponent<engine::RectTransform>()->sizeDelta = {400, 140};
-    text->transform().SetLocalScale({0.006f, 0.006f, 1});
-    engine::Text* label = P::Label(text, 44, P::kBrown);
+    text->AddComponent<engine::RectTransform>()->sizeDelta = {680, 200};
+    text->transform().SetLocalScale({0.01f, 0.01f, 1});
+    engine::Text* label = P::Label(text, 58, P::kBrown);
     label->alignment = engine::TextAlign::MiddleCenter;
     talk->transform().SetLocalScale({0, 0, 0});
 
-    AddPatienceBar(root, {0, 2.9f, 0});
+    AddPatienceBar(root, {0, Bar_Y, 0});
 
-    SceneObject* flyWord = Child("FlyWordEffect", root, {0, 4.2f, 0});
+    SceneObject* flyWord = Child("FlyWordEffect", root, {0, Head_Top + 0.8f, 0});
     auto* word = flyWord->AddComponent<engine::SkeletonAnimation>();
     word->LoadSkeletonData("Level/Customer/FlyWord");
     word->sortingLayerName = "SubScene";

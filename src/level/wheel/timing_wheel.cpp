@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "level/hub/event_center.h"
 #include "level/hub/scene_object_manager.h"
 #include "level/kitchen/game_food_manager.h"
@@ -21,6 +22,7 @@ void TimingWheel::Awake() {
     if (!needle) needle = engine::Ref<engine::SceneObject>(sceneObject()->Find("Center"));
     if (!range) range = engine::Ref<engine::SceneObject>(sceneObject()->Find("Range"));
     if (!zoneFan) zoneFan = engine::Ref<engine::SceneObject>(sceneObject()->Find("ZoneFan"));
+    if (!percent) percent = engine::Ref<engine::SceneObject>(sceneObject()->Find(Percent_Name));
 }
 
 void TimingWheel::ShowZone(int probability) {
@@ -59,6 +61,8 @@ void TimingWheel::Begin(int probability, std::function<void()> onTimeOut) {
             if (picture) art->sprite = picture;
         }
     ShowZone(probability);
+    if (engine::SceneObject* label = percent.get())
+        if (auto* text = label->GetComponent<engine::Text>()) text->text = fmt::format("{}%", probability);
     sceneObject()->SetActive(true);
     engine::SceneObject* hand = needle.get();
     if (!hand) {

@@ -21,6 +21,9 @@ public:
     // The sprite pack of the zone pictures "WheelRange_<percent>".
     static constexpr const char* Zone_Pack = "Level/Chef";
 
+    // The child that shows the zone's percentage ("20%") as a text, beside the face.
+    static constexpr const char* Percent_Name = "Percent";
+
     // Half the angle of one wedge of the zone's fan at scale 1 (its sprite is cut to it).
     static constexpr float Wedge_Half_Angle = 7.5f;
 
@@ -30,6 +33,8 @@ public:
     // Optional "ZoneFan": wedges (apex at the centre, pointing down at rotation 0) that are spread
     // over the zone, so the player sees where it lies; the unused ones are hidden.
     engine::Ref<engine::SceneObject> zoneFan;
+    // Optional "Percent": a text that Begin sets to the zone's percentage.
+    engine::Ref<engine::SceneObject> percent;
 
     // Shows the panel, puts the zone picture of that percentage on "Range", turns the needle from 0;
     // onTimeOut runs when a full turn passes without a stop.

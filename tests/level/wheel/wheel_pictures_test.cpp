@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "level/hub/event_center.h"
 #include "level/hub/scene_object_manager.h"
 #include "level/kitchen/game_chef_manager.h"
@@ -98,6 +102,41 @@ TEST_P(ZoneFan, CoversTheZoneAroundTheBottomOfTheFace) {
 // a = floor(1.8 p) + 10 degrees either side of 180; a whole turn at most.
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneFan,
                          ::testing::Values(FanCase{0, 10}, FanCase{20, 46}, FanCase{50, 100}, FanCase{100, 180}));
+
+// The percentage is a text of its own beside the face: the turning needle (and the hub at the
+// centre) never pass over it, and the zone pictures carry no word under the needle.
+TEST_F(WheelPictures, ThePercentageReadsBesideTheFaceClearOfTheNeedle) {
+    RegisterContent();
+    engine::SceneObject* chef = engine::Resources::Current().Instantiate(bistro::GameChefManager::ChefRoleButton_Path);
+    ASSERT_NE(chef, nullptr);
+    engine::SceneObject* panel = chef->Find("WheelPanel");
+    auto* wheel = panel->GetComponent<TimingWheel>();
+    wheel->Begin(20, {});
+    engine::SceneObject* label = panel->Find(TimingWheel::Percent_Name);
+    ASSERT_NE(label, nullptr) << "the wheel shows its percentage";
+    auto* text = label->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "20%");
+    EXPECT_TRUE(label->activeInHierarchy());
+
+    // The needle sweeps a disc as long as itself around the face's centre; the face is larger.
+    auto* face = panel->GetComponent<engine::SpriteRenderer>();
+    auto* needle = panel->Find("Center")->GetComponent<engine::SpriteRenderer>();
+    const float scale = panel->transform().lossyScale().x;
+    const float sweep = std::max(face->sprite->worldSize().x / 2, needle->sprite->worldSize().y) * scale;
+    const engine::Vec3 centre = panel->transform().position();
+    engine::Vec3 corners[4];
+    label->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    // The text box's nearest point to the centre lies outside the swept disc.
+    const float nearX = std::clamp(centre.x, corners[0].x, corners[2].x);
+    const float nearY = std::clamp(centre.y, corners[0].y, corners[2].y);
+    EXPECT_GT(std::hypot(nearX - centre.x, nearY - centre.y), sweep);
+
+    for (const engine::SpritePtr& zone : engine::Resources::Current().LoadAllSprites("Level/Chef")) {
+        if (zone->name.rfind(SceneObjectManager::Wheel_Range_Prefix, 0) != 0) continue;
+        EXPECT_TRUE(zone->label.empty()) << zone->name << " writes under the needle";
+    }
+}
 
 class LevelWheelPictures : public shell_test::StartupFixture {};
 
