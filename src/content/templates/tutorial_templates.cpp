@@ -62,7 +62,8 @@ SceneObject* BuildFigure(const std::string& name, SceneObject* character) {
 }
 
 SceneObject* BuildCharacterPanel(SceneObject* root) {
-    SceneObject* panel = P::Rect(W::Character_Panel_Name, root, {1000, 420}, {0, -560});
+    // 940 wide: whole on the 1080-wide screen at the places the steps put it, up to 50 off centre.
+    SceneObject* panel = P::Rect(W::Character_Panel_Name, root, {940, 420}, {0, -560});
     // Taps on the panel fall through to the full-screen mask under it, which moves the step on.
     P::Picture(panel, Pack, "TextPanel", false);
     SceneObject* character = P::Rect(W::Character_Name, panel, {360, 480});
@@ -71,7 +72,8 @@ SceneObject* BuildCharacterPanel(SceneObject* root) {
     SceneObject* text = P::Rect(W::Text_Name, panel, {560, 300}, {120, -20});
     engine::Text* label = P::Label(text, 38, P::kBrown, false);
     label->richText = true;
-    SceneObject* title = P::Rect(W::Title_Name, panel, {300, 70}, {120, 170});
+    // The heading inside the panel's top edge; it takes the size of its word's picture.
+    SceneObject* title = P::Rect(W::Title_Name, panel, {300, 70}, {120, 140});
     P::Picture(title, Pack, "Title");
     return panel;
 }

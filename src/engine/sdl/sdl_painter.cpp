@@ -55,6 +55,29 @@ private:
     std::string scratch_;
 };
 
+// The room a label has, centred on its placeholder: the box that stays inside the shape, so that
+// a word on a diamond or a star does not run over its edges.
+SDL_Point LabelRoom(SpriteShape shape, int w, int h) {
+    float fw = 0.9f, fh = 0.9f;  // parts of the width and the height
+    switch (shape) {
+        case SpriteShape::Circle: {
+            // As wide as the smaller side.
+            const float side = static_cast<float>(std::min(w, h));
+            fw = 0.75f * side / static_cast<float>(w);
+            fh = 0.55f * side / static_cast<float>(h);
+            break;
+        }
+        case SpriteShape::Ellipse:
+        case SpriteShape::Ring: fw = 0.75f, fh = 0.55f; break;
+        case SpriteShape::Diamond: fw = 0.55f, fh = 0.35f; break;
+        case SpriteShape::Star: fw = 0.36f, fh = 0.22f; break;
+        case SpriteShape::Triangle: fw = 0.36f, fh = 0.26f; break;
+        default: break;
+    }
+    return {std::max(1, static_cast<int>(static_cast<float>(w) * fw)),
+            std::max(1, static_cast<int>(static_cast<float>(h) * fh))};
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
@@ -440,7 +463,8 @@ SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite, bool& placehold
 
 void SdlPainter::DrawLabel(SDL_Surface* target, const Sprite& sprite) {
     const FontFace face{HasCjk(sprite.label), true, false};
-    const int maxW = std::max(1, target->w * 9 / 10), maxH = std::max(1, target->h * 9 / 10);
+    const SDL_Point room = LabelRoom(sprite.shape, target->w, target->h);
+    const int maxW = room.x, maxH = room.y;
     const std::vector<std::string> words = UnbreakableWords(sprite.label);
     // The next size to try: smaller than the last, at least the smallest.
     auto smaller = [](int size, int proposed) { return std::max(kSmallestLabel, std::min(size - 1, proposed)); };

@@ -15,6 +15,9 @@ struct LayerConstant {
     // Screen windows drawn over every level picture, on the top layer: the results window's
     // parent, and above it the get-item window, which also shows the results' prizes.
     static constexpr int Window_Order = 32000;
+    // The tutorial overlay: over every picture of the level (the guests' bubbles, the chefs' dishes
+    // and menus), under the windows.
+    static constexpr int Tutorial_Order = Window_Order - 100;
     static constexpr int Get_Item_Window_Order = 32100;
 };
 

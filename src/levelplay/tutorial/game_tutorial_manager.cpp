@@ -8,7 +8,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "level/hub/event_center.h"
+#include "level/hub/layer_constant.h"
 #include "levelplay/tutorial/tutorial_window.h"
 
 namespace bistro {
@@ -133,6 +135,13 @@ void GameTutorialManager::LoadWindow() {
     obj->transform().SetLocalScale({1, 1, 1});
     if (engine::SceneObject* after = hub->GetCanvasWindow(Dishes_Unlock_Window_Name))
         obj->SetSiblingIndex(after->GetSiblingIndex() + 1);
+    // The level's interface sorts under its world pictures on the top layers; the overlay, which
+    // talks over all of them, sorts on its own.
+    auto* sorting = obj->GetComponent<engine::Canvas>();
+    if (!sorting) sorting = obj->AddComponent<engine::Canvas>();
+    sorting->overrideSorting = true;
+    sorting->sortingLayerName = LayerConstant::Top_Layer;
+    sorting->sortingOrder = LayerConstant::Tutorial_Order;
     tutorialWindow = obj->GetComponentInChildren<TutorialWindow>(true);
 }
 

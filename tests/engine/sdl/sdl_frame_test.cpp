@@ -280,6 +280,52 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"ThreeWordsInANarrowColumn", "Sweet Potato Pudding", {110, 300}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A label stays inside its shape: on a diamond or a star it is kept to the room in the middle,
+// not to the sprite's whole box.
+struct ShapeLabelCase {
+    const char* name;
+    engine::SpriteShape shape;
+    const char* label;
+    Vec2 size;
+};
+
+void PrintTo(const ShapeLabelCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlShapeLabelTest : public SdlFrameTest, public ::testing::WithParamInterface<ShapeLabelCase> {};
+
+TEST_P(SdlShapeLabelTest, LabelInkLiesOnTheShape) {
+    const ShapeLabelCase c = GetParam();
+    auto plain = MakeSprite(c.shape, Color::White(), c.size);
+    auto labelled = std::make_shared<engine::Sprite>(*plain);
+    labelled->label = c.label;
+    labelled->labelColor = Color::Black();
+    // Each at its own pixel size, one above the other.
+    const Rect a{100, 300, c.size.x, c.size.y}, b{100, 900, c.size.x, c.size.y};
+    item_.commands = {Quad(a, Color::White(), plain), Quad(b, Color::White(), labelled)};
+    engine::PixelImage img = Capture();
+    int ink = 0, off = 0;
+    for (int y = 0; y < static_cast<int>(c.size.y); ++y)
+        for (int x = 0; x < static_cast<int>(c.size.x); ++x) {
+            const Rgb without = At(img, static_cast<int>(a.x) + x, static_cast<int>(a.y) + y);
+            // Ink: what the label changed.
+            if (Near(At(img, static_cast<int>(b.x) + x, static_cast<int>(b.y) + y), without, 24)) continue;
+            ++ink;
+            // The same point of the shape without its label is the shape's white, well inside.
+            if (!Near(without, {255, 255, 255}, 8)) ++off;
+        }
+    EXPECT_GT(ink, 100) << "the label is drawn";
+    EXPECT_EQ(off, 0) << "label pixels off the shape";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, SdlShapeLabelTest,
+    ::testing::Values(ShapeLabelCase{"Diamond", engine::SpriteShape::Diamond, "Secret", {220, 220}},
+                      ShapeLabelCase{"Star", engine::SpriteShape::Star, "Fresh", {220, 220}},
+                      ShapeLabelCase{"Circle", engine::SpriteShape::Circle, "Patience", {160, 120}},
+                      ShapeLabelCase{"Triangle", engine::SpriteShape::Triangle, "Up", {160, 160}},
+                      ShapeLabelCase{"Ellipse", engine::SpriteShape::Ellipse, "Tea Time", {200, 110}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Share of the label pixels (near white) of two same-sized screen areas that agree, the second
 // read mirrored left to right when asked.
 double LabelAgreement(const engine::PixelImage& img, Rect a, Rect b, bool mirrored) {
