@@ -12,6 +12,7 @@
 #include "levelplay/aims/game_aim_manager.h"
 #include "levelplay/results/double_gold_menu.h"
 #include "levelplay/results/game_over_manager.h"
+#include "levelplay/results/aim_effect.h"
 #include "levelplay/results/game_over_window.h"
 #include "levelplay/results/lucky_draw.h"
 #include "menus/hub/game_pass_manager.h"
@@ -141,7 +142,14 @@ bool GamePlayer::Settled(Screen screen) {
         case Screen::Upgrade: return hub::UpgradeOpen();
         case Screen::Outfits: return hub::OutfitOpen();
         case Screen::Paused: return Pause() && !Pause()->isMoving;
-        case Screen::Results: return ResultsWindow() && ResultsWindow()->IsOpeningDone();
+        case Screen::Results: {
+            // Open, and the reached aims' stars lit (they light one line after the other).
+            bistro::GameOverWindow* results = ResultsWindow();
+            if (!results || !results->IsOpeningDone()) return false;
+            for (const auto& [id, line] : results->allAimEffectDict)
+                if (line && line->aimData && !line->IsShowDone()) return false;
+            return true;
+        }
         case Screen::Level:
         case Screen::Loading: return true;
     }

@@ -49,6 +49,11 @@ bool AimEffect::IsStarLit() const {
     return lit && lit->activeInHierarchy();
 }
 
+bool AimEffect::IsShowDone() const {
+    if (!isFinish) return true;
+    return IsStarLit() && (!BGImage || BGImage->enabled());
+}
+
 void AimEffect::Show() {
     if (!isFinish) return;
     if (engine::SceneObject* lit = sceneObject()->Find("Star/Lit")) lit->SetActive(true);

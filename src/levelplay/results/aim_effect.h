@@ -33,6 +33,9 @@ public:
     void Show();
     // Whether the line's star shows lit (only a finished aim's, once shown).
     bool IsStarLit() const;
+    // Whether the line looks as it stays: an unfinished aim at once; a finished one once its star
+    // and its backdrop are lit.
+    bool IsShowDone() const;
     // The text "Word" shows for the aim.
     std::string AimText() const;
 

@@ -11,6 +11,9 @@
 #include "level/hub/event_center.h"
 #include "level/topbar/topbar_controller.h"
 #include "levelplay/aims/game_aim_manager.h"
+#include "levelplay/results/aim_effect.h"
+#include "levelplay/results/game_over_manager.h"
+#include "levelplay/results/game_over_window.h"
 #include "player/screen.h"
 #include "player_fixture.h"
 #include "shell/save/player_pass_data.h"
@@ -26,6 +29,7 @@ protected:
         player->onScreen = [&](Screen screen, const std::string& label) {
             seen.emplace_back(screen, label);
             EXPECT_EQ(player->Current(), screen) << label << " is the screen shown when it is announced";
+            if (screen == Screen::Results) NoteStars();
         };
     }
     std::vector<std::string> Labels() const {
@@ -37,7 +41,21 @@ protected:
     void CollectProblems() { player->problems.onProblem = nullptr; }
     bistro::PlayerPassData& Pass() { return *Core().GetPlayerPassData(); }
 
+    // The results' aims reached, and of those the ones whose star shows lit, when it is announced.
+    void NoteStars() {
+        reachedAims = litStars = 0;
+        bistro::GameOverManager* over = bistro::EventCenter::instance ? bistro::EventCenter::instance->gameOverManager.get() : nullptr;
+        bistro::GameOverWindow* window = over ? over->GetGameOverWindow() : nullptr;
+        if (!window) return;
+        for (const auto& [id, line] : window->allAimEffectDict) {
+            if (!line || !line->aimData || !line->isFinish) continue;
+            ++reachedAims;
+            litStars += line->IsStarLit();
+        }
+    }
+
     std::vector<std::pair<Screen, std::string>> seen;
+    int reachedAims = -1, litStars = -1;
 };
 
 TEST_F(GamePlayerScreens, TheFirstDayIsPlayedFromTheTitleBackToTheHubAndEachScreenIsAnnouncedOnceSettled) {
@@ -54,6 +72,9 @@ TEST_F(GamePlayerScreens, TheFirstDayIsPlayedFromTheTitleBackToTheHubAndEachScre
     EXPECT_EQ(player->Current(), Screen::Map) << "the hub reopens the map on the way back";
     EXPECT_EQ(Labels(), (std::vector<std::string>{"title", "hub", "map", "ready 1-1", "loading", "level 1-1",
                                                   "level 1-1 half way", "results 1-1", "notice chef_2", "map"}));
+    // The results are pictured with the reached aims' stars lit.
+    EXPECT_GT(reachedAims, 0);
+    EXPECT_EQ(litStars, reachedAims);
     EXPECT_EQ(player->announcedIds, std::vector<std::string>{"chef_2"});
     ASSERT_EQ(player->announced.size(), 1u);
     EXPECT_FALSE(player->announced[0].empty()) << "the notice's title as its label reads";
