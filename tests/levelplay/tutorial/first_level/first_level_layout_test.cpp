@@ -27,8 +27,9 @@ protected:
         add(Window()->sceneObject());
         return ids;
     }
-    // The name of the level's object of that instance id, for the failure message.
-    std::string NameOf(int id) {
+    // The level's object of that instance id; null for what lives outside the level's scene (the
+    // tester's log console, kept across scenes).
+    const engine::SceneObject* LevelObject(int id) {
         std::function<const engine::SceneObject*(const engine::SceneObject*)> find =
             [&](const engine::SceneObject* obj) -> const engine::SceneObject* {
             if (obj->GetInstanceID() == id) return obj;
@@ -37,8 +38,8 @@ protected:
             return nullptr;
         };
         for (engine::SceneObject* root : app().scenes().ActiveScene()->GetRootObjects())
-            if (const engine::SceneObject* hit = find(root)) return hit->name();
-        return std::to_string(id);
+            if (const engine::SceneObject* hit = find(root)) return hit;
+        return nullptr;
     }
 };
 
@@ -67,13 +68,15 @@ TEST_F(FirstLevelLayoutTest, EverySpeechIsWholeOnScreenWithItsHeadingOnItAndNoth
         heading.top = middle + band;
         if (!heading.Inside(box, box.height() * 0.04f)) ReportOnce(where + ": the heading is not on the box");
 
-        // Drawn after the box: only the overlay itself (and things of no object, the debug buttons).
+        // Drawn after the box: only the overlay itself (and what is not of the level: the debug
+        // buttons, drawn by no object, and the tester's log console).
         const std::set<int> overlay = OverlayIds();
         bool past = false;
         for (const engine::DrawCommand& c : frame.commands) {
             past = past || c.sourceId == panel->GetInstanceID();
             if (!past || c.sourceId == 0 || overlay.count(c.sourceId)) continue;
-            ReportOnce(where + ": " + NameOf(c.sourceId) + " is drawn over it");
+            if (const engine::SceneObject* obj = LevelObject(c.sourceId))
+                ReportOnce(where + ": " + obj->name() + " is drawn over it");
         }
     };
     PlayTheGuide();
