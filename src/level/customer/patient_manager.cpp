@@ -217,7 +217,8 @@ void PatientManager::leaveDiningRoom() {
         c->SwiftMyState(CustomerConstant::State_Exit_Door);
         if (GameDiningFlowManager* flow = hub ? hub->gameDiningFlowManager.get() : nullptr)
             flow->RemoveWaitingList(c->id);
-        engine::Log::Error("customer {} left the waiting line angry", c->id);
+        // Ordinary play, not a fault: a warning, so that error lines stay for faults.
+        engine::Log::Warning("customer {} left the waiting line angry", c->id);
         // It never entered a seat, but it did enter the restaurant: it leaves the customers inside.
         c->ReleaseResource();
     } else {

@@ -2,6 +2,7 @@
 // patience bonus, the special customer's bar, and the angry leave from a seat or from the line.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "level/customer/customer_constant.h"
 #include "level/customer/customer_test_level.h"
@@ -191,8 +192,11 @@ TEST_F(PatienceTest, ACustomerLeavingTheLineAngryLeavesItsPlaceAndTheOthersMoveU
     ASSERT_EQ(level.flow->waitingList.size(), 3u);
     const std::vector<std::string> line = level.flow->waitingList;
     bistro::CustomerID* first = level.flow->GetCustomerInScene(line[0]);
+    engine::Log::Clear();
     first->GetPatientManager()->leaveDiningRoom();
     EXPECT_EQ(first->GetMyState(), CustomerConstant::State_Exit_Door);
+    // An angry guest is ordinary play: noted, but not logged as an error (the soak counts those).
+    for (const auto& entry : engine::Log::Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     EXPECT_EQ(level.flow->waitingList, (std::vector<std::string>{line[1], line[2]}));
     EXPECT_EQ(level.flow->GetCustomerInScene(line[1])->waitingNum, 1);
     EXPECT_EQ(level.flow->GetCustomerInScene(line[2])->waitingNum, 2);
