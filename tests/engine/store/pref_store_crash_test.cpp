@@ -91,19 +91,32 @@ TEST(PrefStoreCrash, KilledWriterLeavesTheOldOrTheNewFlush) {
         close(fds[1]);
 
         // Kill points spread from before the store is even open to well into the loop; the acks
-        // are read as they come so the child never waits on a full pipe.
+        // are read as they come so the child never waits on a full pipe. A quarter of the kills
+        // count their delay from the fork (some land before the store is open); the others from
+        // the writer's first flush, so that they land among flushes however slowly a loaded
+        // machine starts the child.
+        int acked = state;
+        bool pipeOpen = true;
+        auto readAck = [&](int timeoutMs) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0) return false;
+            int r;
+            if (read(fds[0], &r, sizeof r) != sizeof r) return pipeOpen = false;
+            acked = r;
+            return true;
+        };
+        if (attempt % 4 != 0 && !readAck(60000)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            close(fds[0]);
+            FAIL() << "kill " << attempt << ": the writer never finished a flush";
+        }
         const auto delay = std::chrono::microseconds(attempt == 0 ? 0 : (attempt * 7307) % 45000);
         const auto until = std::chrono::steady_clock::now() + delay;
-        int acked = state;
-        for (;;) {
+        while (pipeOpen) {
             auto now = std::chrono::steady_clock::now();
             if (now >= until) break;
-            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(ms)) <= 0) continue;
-            int r;
-            if (read(fds[0], &r, sizeof r) != sizeof r) break;
-            acked = r;
+            readAck(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count()));
         }
         kill(pid, SIGKILL);
         int status = 0;
