@@ -9,6 +9,7 @@
 #include "levelplay/events/event_fix_desk_manager.h"
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/power_event_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/rabbit_field.h"
 #include "levelplay/events/game_event_manager.h"
@@ -37,7 +38,9 @@ bool EventLessons::TapWhereShown(engine::SceneObject* obj, int framesAfter) {
     return true;
 }
 
-bool EventLessons::Act() { return CatchMouse() || CatchRabbit() || WakeWaiter() || RepairTable(); }
+bool EventLessons::Act() {
+    return FeedGenerator() || CatchMouse() || CatchRabbit() || WakeWaiter() || RepairTable();
+}
 
 bool EventLessons::CatchMouse() {
     // A mouse still peeping out (not ducking, not caught) is worth a tap.
@@ -64,6 +67,14 @@ bool EventLessons::RepairTable() {
         if (table && table->isBreakDown && table->deskTransform && TapWhereShown(table->deskTransform->Find("Button")))
             return true;
     return false;
+}
+
+bool EventLessons::FeedGenerator() {
+    bistro::PowerEventManager* power = SmallEvent<bistro::PowerEventManager>();
+    bistro::Generator* generator = power ? power->GetGenerator() : nullptr;
+    if (!generator || generator->isFever || !(generator->IsEnterRed() || power->IsPowerCut())) return false;
+    // Quick taps (well under a quarter of a second apart) give the most fuel back.
+    return TapWhereShown(generator->sceneObject()->Find("Button"), 8);
 }
 
 bool EventLessons::WakeWaiter() {

@@ -1,7 +1,8 @@
 // What the scripted player has learnt of the level's small events, each answered as a player
 // answers it, by taps where the trouble shows: a mouse that pops up beside a table is tapped before
 // it ducks away; the rabbit is tapped when a chef lacks the ingredient it brings; a sleeping waiter
-// is tapped until he gets up; a broken table is tapped to repair it.
+// is tapped until he gets up; a broken table is tapped to repair it; the generator is fed quick taps
+// while its gauge is red (or the power is out) until it is out of the red.
 #pragma once
 
 #include "finger.h"
@@ -19,6 +20,7 @@ public:
     bool CatchMouse();
     bool CatchRabbit();
     bool RepairTable();
+    bool FeedGenerator();
     bool WakeWaiter();
 
     int taps = 0;  // taps that answered an event

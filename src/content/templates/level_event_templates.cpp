@@ -1,5 +1,5 @@
 // The small events of a level: each event's manager object, and what the events bring onto the
-// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, the sleeping waiter's tap bar, ...
+// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, the sleeping waiter's tap bar, the generator's window, ...
 #include <string>
 
 #include <fmt/format.h>
@@ -11,14 +11,17 @@
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
 #include "engine/anim/skeleton_graphic.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/base/template_path_constant.h"
+#include "level/floor/block_manager.h"
 #include "levelplay/events/event_double_mouse_manager.h"
 #include "levelplay/events/event_fix_desk_manager.h"
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/generator.h"
 #include "levelplay/events/hit_loading.h"
 #include "levelplay/events/power_event_manager.h"
 #include "levelplay/events/rabbit_field.h"
@@ -35,6 +38,8 @@ namespace P = ui_parts;
 constexpr const char* Event_Pack = "Level/Event";
 constexpr const char* Ui_Event_Pack = "UI/Event";
 constexpr const char* Hit_Skeleton = "UI/Event/Hit";
+constexpr const char* Generator_Skeleton = "UI/Event/Generator";
+constexpr const char* Emo_Loading_Pack = "UI/Role/EmoLoadingBar/EmoLoadingBar";
 constexpr const char* Mouse_Path = "prefabs/OperationPrefab/Event/Mouse/Mouse";
 constexpr const char* Mouse_Skeleton = "Level/Event/Mouse";
 constexpr const char* Rabbit_Skeleton = "Level/Event/Rabbit";
@@ -140,6 +145,34 @@ SceneObject* BuildHitLoading(SceneObject* parent) {
     return root;
 }
 
+// ---- Power cut ----
+
+// The power window laid over the level: the dark overlay (it lets taps through), and over it the
+// generator with its fuel gauge and tap area, and the block piece of the floor cells it stands on.
+SceneObject* BuildPowerWindow(SceneObject* parent) {
+    SceneObject* root = P::Stretched("PowerEventWindow", parent);
+    SceneObject* dark = P::Stretched("BlackBG", root);
+    P::Flat(dark, {0.02f, 0.02f, 0.08f, 0});
+    SceneObject* machine = P::Rect("Generator", root, {150, 170});
+    SceneObject* figure = P::Rect("Animator", machine, {150, 170});
+    P::Skeleton(figure, Generator_Skeleton, "Idle", false);
+    SceneObject* gaugeBg = P::Rect("LoadingBG", machine, {140, 30}, {0, 102});
+    P::Picture(gaugeBg, Emo_Loading_Pack, "GUI-EmoLoadingBarBg");
+    SceneObject* gaugeObj = P::Rect("Loading", gaugeBg, {134, 22});
+    engine::Image* gauge = P::Picture(gaugeObj, Emo_Loading_Pack, "GUI-EmoLoadingBar1");
+    gauge->type = engine::ImageType::Filled;
+    gauge->fillMethod = engine::FillMethod::Horizontal;
+    SceneObject* tap = P::Rect("Button", machine, {170, 220}, {0, 16});
+    P::Flat(tap, {1, 1, 1, 0}, true);
+    tap->AddComponent<engine::Button>();
+    machine->AddComponent<Generator>();
+    // Four by three cells, placed on the floor by the event.
+    SceneObject* block = SceneObject::Create("Block", root);
+    block->transform().SetLocalScale({4, 3, 1});
+    root->AddComponent<BlockManager>()->blockArray.emplace_back(block);
+    return root;
+}
+
 }  // namespace
 
 void RegisterLevelEventTemplates() {
@@ -160,6 +193,7 @@ void RegisterLevelEventTemplates() {
     });
     Resources::RegisterTemplate(Mouse_Path, BuildMouse);
     Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_HitLoding, BuildHitLoading);
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Power_Window, BuildPowerWindow);
 }
 
 }  // namespace bistro

@@ -17,6 +17,7 @@
 #include "levelplay/events/event_level_fixture.h"
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/power_event_manager.h"
 #include "player/game_player.h"
 #include "shell/save/player_money_data.h"
 
@@ -125,6 +126,21 @@ TEST_F(SmallEventsE2E, TheSleepingWaiterIsWokenByTapsAndTheDayIsServedToTheEnd) 
     player_->finger.Unwatch(token);
     EXPECT_GE(sleeps, 1) << "he fell asleep during the day";
     EXPECT_FALSE(sleep->isEnter) << "and was awake at closing";
+}
+
+TEST_F(SmallEventsE2E, TheGeneratorIsFedByTapsSoThePowerNeverFailsTheGuests) {
+    EnterEventLevel(2, 6);  // 40 s of fuel, red for its last 16
+    bistro::PowerEventManager* power = Manager<bistro::PowerEventManager>();
+    ASSERT_NE(power, nullptr);
+    bool everCut = false, everRed = false;
+    const int token = player_->finger.Watch([&] {
+        everCut |= power->IsPowerCut();
+        everRed |= power->GetGenerator()->IsEnterRed();
+    });
+    PlayToResults("pass_2_6");
+    player_->finger.Unwatch(token);
+    EXPECT_TRUE(everRed) << "the gauge ran into the red during the day";
+    EXPECT_FALSE(everCut) << "and was fed before it ran dry";
 }
 
 }  // namespace
