@@ -1,5 +1,9 @@
 #include "app/backend_choice.h"
 
+#include <cstdio>
+
+#include "app/paint_on_demand_backend.h"
+
 #ifdef BISTRO_HAVE_SDL
 #include "engine/sdl/sdl_backend.h"
 #endif
@@ -33,6 +37,26 @@ BackendChoice ChooseBackend(bool offscreen, bool audio) {
     c.says = "this build has no SDL; using the headless backend, screenshots show only the background";
 #endif
     c.backend = std::make_unique<engine::HeadlessBackend>();
+    return c;
+}
+
+BackendChoice ChooseOffscreenOnDemand() {
+    BackendChoice c;
+    const engine::Vec2 screen{1080, 1920};
+#ifdef BISTRO_HAVE_SDL
+    c.says = "running off screen; a frame is painted (SDL, off screen) only when it is read back";
+    c.drawsPictures = true;
+    c.backend = std::make_unique<PaintOnDemandBackend>(
+        [screen]() -> std::unique_ptr<engine::Backend> {
+            BackendChoice sdl = ChooseBackend(/*offscreen=*/true, /*audio=*/false);
+            if (!sdl.drawsPictures) std::printf("bistro: %s\n", sdl.says.c_str());
+            return std::move(sdl.backend);
+        },
+        screen);
+#else
+    c.says = "this build has no SDL; using the headless backend, screenshots show only the background";
+    c.backend = std::make_unique<engine::HeadlessBackend>(screen);
+#endif
     return c;
 }
 

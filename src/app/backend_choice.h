@@ -19,4 +19,9 @@ struct BackendChoice {
 // A window (offscreen false) fails when SDL cannot open one; off screen always answers a backend.
 BackendChoice ChooseBackend(bool offscreen, bool audio);
 
+// Off screen, painting only the frames that are read back (a screenshot, a capture the game makes):
+// SDL starts at the first read, so a run that reads none never starts it, and silently. When SDL
+// cannot start then, reads show only the background.
+BackendChoice ChooseOffscreenOnDemand();
+
 }  // namespace bistro_app

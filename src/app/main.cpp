@@ -62,7 +62,9 @@ int Play(const Flags& flags) {
             return Fail("cannot use the data folder " + flags.dataDir + ": it cannot be created");
     }
 
-    bistro_app::BackendChoice choice = bistro_app::ChooseBackend(headless, !headless);
+    // Off screen nobody sees a frame until it is read back: only those frames are painted.
+    bistro_app::BackendChoice choice =
+        headless ? bistro_app::ChooseOffscreenOnDemand() : bistro_app::ChooseBackend(false, true);
     if (!choice.backend) return Fail(choice.error);
     std::printf("bistro: %s\n", choice.says.c_str());
 
