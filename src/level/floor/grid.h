@@ -66,8 +66,14 @@ public:
 
     bool IsBlocked(int x, int y) const { return !worldMap.Contains(x, y) || worldMap.Get(x, y) != 0; }
 
+    // The search over worldMap, kept so that every search of the level reuses its buffers.
+    Maze& maze() const { return maze_; }
+
 protected:
     void Awake() override;
+
+private:
+    mutable Maze maze_{worldMap};
 };
 
 }  // namespace bistro

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <queue>
 
 #include "engine/core/log.h"
 
@@ -20,76 +19,97 @@ bool Maze::CanReach(int x, int y) const {
     return MazeArray.Get(cx, cy) == 0;
 }
 
+bool Maze::InSearchArea(int x, int y) const {
+    return MazeArray.width > 0 && MazeArray.height > 0 && x >= -Search_Margin && x <= MazeArray.width - 1 &&
+           y >= -Search_Margin && y <= MazeArray.height - 1 + Search_Margin;
+}
+
+void Maze::FitArea() {
+    if (markedWidth_ == MazeArray.width && markedHeight_ == MazeArray.height && markedCells_ == MazeArray.cells)
+        return;
+    markedWidth_ = MazeArray.width;
+    markedHeight_ = MazeArray.height;
+    markedCells_ = MazeArray.cells;
+    minX_ = -Search_Margin;
+    maxX_ = MazeArray.width - 1;
+    minY_ = -Search_Margin;
+    maxY_ = MazeArray.height - 1 + Search_Margin;
+    stride_ = maxY_ - minY_ + 3;
+    const std::size_t cells = static_cast<std::size_t>(maxX_ - minX_ + 3) * static_cast<std::size_t>(stride_);
+    marks_.assign(cells, Wall);
+    for (int x = minX_; x <= maxX_; ++x)
+        for (int y = minY_; y <= maxY_; ++y)
+            if (CanReach(x, y)) marks_[Cell(x, y)] = 0;
+    search_ = 0;
+    const std::size_t area = static_cast<std::size_t>(maxX_ - minX_ + 1) * static_cast<std::size_t>(maxY_ - minY_ + 1);
+    if (nodes_.capacity() < area) nodes_.reserve(area);
+}
+
 const Point* Maze::FindPath(Point start, Point end, bool isIgnoreCorner) {
     (void)isIgnoreCorner;  // diagonal steps are never taken
     nodes_.clear();
+    nearQueue_.clear();
+    farQueue_.clear();
     closedCount_ = 0;
-
-    minX_ = std::min({-Search_Margin, start.X, end.X});
-    maxX_ = std::max({MazeArray.width - 1, start.X, end.X});
-    minY_ = std::min({-Search_Margin, start.Y, end.Y});
-    maxY_ = std::max({MazeArray.height - 1 + Search_Margin, start.Y, end.Y});
-    const std::size_t cellCount = static_cast<std::size_t>(maxX_ - minX_ + 1) * (maxY_ - minY_ + 1);
-    std::vector<uint8_t> opened(cellCount, 0);
-    std::vector<uint8_t> closed(cellCount, 0);
-
-    // The open list is only ever appended to and its nodes never change their costs, so "the
-    // smallest F, earliest in list order" is the smallest (F, order of appending).
-    struct Entry {
-        int F;
-        uint32_t order;
-        const Point* node;
-    };
-    auto later = [](const Entry& a, const Entry& b) { return a.F != b.F ? a.F > b.F : a.order > b.order; };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
-    uint32_t appended = 0;
+    if (!InSearchArea(start.X, start.Y) || !InSearchArea(end.X, end.Y)) return nullptr;
+    FitArea();
+    if (++search_ == Wall) {  // the numbers went round: forget the old marks
+        for (uint32_t& m : marks_)
+            if (m != Wall) m = 0;
+        search_ = 1;
+    }
+    const uint32_t search = search_;
+    uint32_t* marks = marks_.data();
 
     start.G = start.H = start.F = 0;
     start.ParentPoint = nullptr;
     nodes_.push_back(start);
-    open.push({0, appended++, &nodes_.back()});
-    opened[Index(start.X, start.Y)] = 1;
+    // A start on a wall is searched from all the same; its cell stays a wall.
+    if (uint32_t& m = marks[Cell(start.X, start.Y)]; m != Wall) m = search;
+    nearQueue_.push_back(0);
+    std::size_t nearHead = 0;
+    // The value of the near queue. The start goes first whatever its F; its neighbours' F are its
+    // estimate and that plus two steps, as if it had its estimate for F.
+    int nearF = STEP * (std::abs(start.X - end.X) + std::abs(start.Y - end.Y));
 
+    // The side steps in the order they are tried: left, right, down, up.
     static constexpr int dx[4] = {-1, 1, 0, 0};
     static constexpr int dy[4] = {0, 0, -1, 1};
-    while (!open.empty()) {
-        const Entry top = open.top();
-        if (top.F >= F_Bound) return nullptr;  // nothing can be chosen: no path
-        open.pop();
-        const Point* current = top.node;
-        const std::size_t ci = Index(current->X, current->Y);
-        opened[ci] = 0;
-        closed[ci] = 1;
+    const std::ptrdiff_t step[4] = {-stride_, stride_, -1, 1};
+    for (;;) {
+        if (nearHead == nearQueue_.size()) {
+            if (farQueue_.empty()) return nullptr;
+            nearQueue_.swap(farQueue_);
+            farQueue_.clear();
+            nearHead = 0;
+            nearF += 2 * STEP;
+        }
+        const Point& current = nodes_[nearQueue_[nearHead]];
+        if (current.F >= F_Bound) return nullptr;  // nothing can be chosen: no path
+        ++nearHead;
         ++closedCount_;
 
+        const Point* goal = nullptr;
+        uint32_t* here = marks + Cell(current.X, current.Y);
         for (int k = 0; k < 4; ++k) {
-            const int nx = current->X + dx[k];
-            const int ny = current->Y + dy[k];
-            if (!InBounds(nx, ny)) continue;
-            const std::size_t ni = Index(nx, ny);
-            if (closed[ni] || !CanReach(nx, ny)) continue;
-            if (opened[ni]) continue;  // already open: keeps its parent and costs
+            // Open or closed already (it keeps its parent and costs), a wall, or past the area.
+            uint32_t& mark = here[step[k]];
+            if (mark >= search) continue;
+            mark = search;
             Point next;
-            next.X = nx;
-            next.Y = ny;
-            next.ParentPoint = current;
-            next.G = current->G + STEP;
-            next.H = STEP * (std::abs(nx - end.X) + std::abs(ny - end.Y));
+            next.X = current.X + dx[k];
+            next.Y = current.Y + dy[k];
+            next.ParentPoint = &current;
+            next.G = current.G + STEP;
+            next.H = STEP * (std::abs(next.X - end.X) + std::abs(next.Y - end.Y));
             next.F = next.G + next.H;
-            nodes_.push_back(next);
-            open.push({next.F, appended++, &nodes_.back()});
-            opened[ni] = 1;
+            const auto index = static_cast<uint32_t>(nodes_.size());
+            nodes_.push_back(next);  // within the reserved room: no node moves
+            if (next.X == end.X && next.Y == end.Y) goal = &nodes_.back();
+            (next.F == nearF ? nearQueue_ : farQueue_).push_back(index);
         }
-        if (InBounds(end.X, end.Y)) {
-            const std::size_t gi = Index(end.X, end.Y);
-            if (opened[gi]) {
-                // The goal was appended just now (it was not open before this expansion).
-                for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-                    if (it->X == end.X && it->Y == end.Y) return &*it;
-            }
-        }
+        if (goal) return goal;
     }
-    return nullptr;
 }
 
 }  // namespace bistro

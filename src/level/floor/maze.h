@@ -1,9 +1,9 @@
-// One A* search over the floor's cells: side steps only, the estimate is the Manhattan distance,
-// and the search ends as soon as the goal is first discovered. A Maze lives for one search.
+// An A* search over the floor's cells: side steps only, the estimate is the Manhattan distance,
+// and the search ends as soon as the goal is first discovered. A Maze may serve many searches
+// over its map: its buffers are kept from one search to the next.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace bistro {
@@ -39,33 +39,55 @@ public:
     // Only nodes with F below this bound can be chosen.
     static constexpr int F_Bound = 9999;
     // The cell reading repeats the edge column and rows outside the map, which would leave an
-    // unreachable goal searching forever; the search is kept to this many cells around the map
-    // (widened to hold the start and the goal).
+    // unreachable goal searching forever; the search is kept to the map and this many cells beyond
+    // its left, bottom and top edges (columns past the right edge are never walkable). A start or a
+    // goal outside that area has no path.
     static constexpr int Search_Margin = 4;
 
     explicit Maze(const GridMap& mazeArray) : MazeArray(mazeArray) {}
 
     // The goal's node when the goal is discovered, else null; follow ParentPoint to the start. The
-    // nodes belong to this Maze.
+    // nodes belong to this Maze and last until its next search.
     const Point* FindPath(Point start, Point end, bool isIgnoreCorner);
 
     // The edge rule: a column below 0 reads column 0, a row below 0 row 0, a row past the last the
     // last; a column at or past the width is not walkable. Walkable when the cell reads 0.
     bool CanReach(int x, int y) const;
 
-    // Nodes closed by the last search (for benchmarks).
+    // Whether a cell lies in the area searched (the map with its margin).
+    bool InSearchArea(int x, int y) const;
+
+    // Nodes closed and opened by the last search (for benchmarks and tests).
     int closedCount() const { return closedCount_; }
     int openedCount() const { return static_cast<int>(nodes_.size()); }
 
 private:
-    bool InBounds(int x, int y) const { return x >= minX_ && x <= maxX_ && y >= minY_ && y <= maxY_; }
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>((x - minX_) * (maxY_ - minY_ + 1) + (y - minY_));
+    // Fits the area and the marks to the map, which may have been rebuilt since the last search.
+    void FitArea();
+    std::size_t Cell(int x, int y) const {
+        return static_cast<std::size_t>(x - minX_ + 1) * static_cast<std::size_t>(stride_) +
+               static_cast<std::size_t>(y - minY_ + 1);
     }
 
     const GridMap& MazeArray;
-    std::deque<Point> nodes_;
     int minX_ = 0, maxX_ = -1, minY_ = 0, maxY_ = -1;
+    int stride_ = 0;  // cells of a column of the area with its ring
+    // Every node of the search, reserved to one per cell of the area so that the parent pointers
+    // stay put.
+    std::vector<Point> nodes_;
+    // Per cell of the area and a ring of cells around it: Wall for the ring and for cells that
+    // cannot be walked, else the number of the last search that opened the cell (open or closed, a
+    // cell is never opened twice). A new search needs no clearing.
+    static constexpr uint32_t Wall = UINT32_MAX;
+    std::vector<uint32_t> marks_;
+    uint32_t search_ = 0;
+    // The map the walls were read from.
+    int markedWidth_ = 0, markedHeight_ = 0;
+    std::vector<int> markedCells_;
+    // The open list: its F values are only ever the smallest one and that plus two steps (a step
+    // changes G by one step and the estimate by one step either way), so two queues in the order
+    // of appending, one per value, give the nodes in the order of (F, appending).
+    std::vector<uint32_t> nearQueue_, farQueue_;
     int closedCount_ = 0;
 };
 

@@ -88,7 +88,7 @@ std::vector<engine::Vec2> PathFinding::GetFullPath(float fromX, float fromY, flo
         engine::Log::Error("PathFinding \"{}\": no floor grid to plan on", name());
         return {};
     }
-    Maze maze(grid->worldMap);
+    Maze& maze = grid->maze();
     Point start;
     start.X = sx;
     start.Y = sy;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/time/time.h"
@@ -130,6 +132,95 @@ TEST(MazeTest, GoalDiscoveredEndsTheSearchWithItsParentChain) {
         ++steps;
     }
     EXPECT_EQ(steps, 14);
+}
+
+// A start or a goal far off the floor answers "no path" at once: the search never grows past the
+// floor and its margin to reach it.
+TEST(MazeTest, EndPointsOutsideTheSearchAreaHaveNoPath) {
+    bistro::GridMap map(35, 32);
+    bistro::Maze maze(map);
+    struct Case {
+        bistro::Point start, goal;
+    };
+    for (const Case& c : std::vector<Case>{{{2, 2}, {100000, -100000}},
+                                           {{100000, -100000}, {2, 2}},
+                                           {{2, 2}, {-5, 10}},    // one column past the margin
+                                           {{2, 2}, {10, -5}},    // one row below the margin
+                                           {{2, 2}, {10, 36}},    // one row above the margin
+                                           {{2, 2}, {35, 10}}}) {  // past the right edge
+        EXPECT_EQ(maze.FindPath(c.start, c.goal, false), nullptr) << c.goal.X << "," << c.goal.Y;
+        EXPECT_EQ(maze.closedCount(), 0);
+    }
+    // The margin itself is searched: it reads as the edge column and rows.
+    for (const bistro::Point goal : {bistro::Point{-4, 10}, bistro::Point{10, -4}, bistro::Point{10, 35}}) {
+        const bistro::Point* found = maze.FindPath(bistro::Point{2, 2}, goal, false);
+        ASSERT_NE(found, nullptr) << goal.X << "," << goal.Y;
+        EXPECT_EQ(found->G, 10 * (std::abs(goal.X - 2) + std::abs(goal.Y - 2)));
+    }
+}
+
+// The search as it was first written: an open list ordered by F, then by the order of appending.
+// The kept, faster search must walk exactly the same paths.
+std::vector<std::pair<int, int>> ReferencePath(const bistro::GridMap& map, bistro::Point start, bistro::Point goal) {
+    const int minX = -bistro::Maze::Search_Margin, maxX = map.width - 1;
+    const int minY = -bistro::Maze::Search_Margin, maxY = map.height - 1 + bistro::Maze::Search_Margin;
+    const int span = maxY - minY + 1;
+    auto index = [&](int x, int y) { return static_cast<std::size_t>((x - minX) * span + (y - minY)); };
+    const bistro::Maze reader(map);
+    struct Node {
+        int x, y, g, f, parent;
+    };
+    std::vector<Node> nodes{{start.X, start.Y, 0, 0, -1}};
+    std::vector<char> seen(static_cast<std::size_t>((maxX - minX + 1) * span), 0);
+    seen[index(start.X, start.Y)] = 1;
+    std::vector<std::pair<int, int>> open{{0, 0}};  // (F, node), nodes in order of appending
+    while (!open.empty()) {
+        auto best = std::min_element(open.begin(), open.end());
+        if (best->first >= bistro::Maze::F_Bound) break;
+        const int current = best->second;
+        open.erase(best);
+        int found = -1;
+        const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
+        for (int k = 0; k < 4; ++k) {
+            const int x = nodes[current].x + dx[k], y = nodes[current].y + dy[k];
+            if (x < minX || x > maxX || y < minY || y > maxY || seen[index(x, y)] || !reader.CanReach(x, y)) continue;
+            seen[index(x, y)] = 1;
+            const int g = nodes[current].g + 10;
+            nodes.push_back({x, y, g, g + 10 * (std::abs(x - goal.X) + std::abs(y - goal.Y)), current});
+            open.emplace_back(nodes.back().f, static_cast<int>(nodes.size()) - 1);
+            if (x == goal.X && y == goal.Y) found = static_cast<int>(nodes.size()) - 1;
+        }
+        if (found >= 0) {
+            std::vector<std::pair<int, int>> path;
+            for (int n = found; n >= 0; n = nodes[n].parent) path.emplace_back(nodes[n].x, nodes[n].y);
+            return path;
+        }
+    }
+    return {};
+}
+
+TEST(MazeTest, SearchesWalkTheFirstSearchsPathsOnRandomFloors) {
+    std::mt19937 random(26);
+    bistro::GridMap map(35, 32);
+    bistro::Maze maze(map);  // one maze for every search, its map changing between them
+    int found = 0;
+    for (int floor = 0; floor < 40; ++floor) {
+        const int density = floor % 4 * 10;  // 0 to 30 percent of the cells blocked
+        for (int& c : map.cells) c = static_cast<int>(random() % 100) < density ? 1 : 0;
+        for (int i = 0; i < 25; ++i) {
+            auto cell = [&] {
+                return bistro::Point{static_cast<int>(random() % 39) - 4, static_cast<int>(random() % 40) - 4};
+            };
+            const bistro::Point start = cell(), goal = cell();
+            std::vector<std::pair<int, int>> path;
+            for (const bistro::Point* p = maze.FindPath(start, goal, false); p; p = p->ParentPoint)
+                path.emplace_back(p->X, p->Y);
+            ASSERT_EQ(path, ReferencePath(map, start, goal))
+                << "floor " << floor << " from " << start.X << "," << start.Y << " to " << goal.X << "," << goal.Y;
+            found += path.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(found, 300);  // most of the searches found a path
 }
 
 TEST(ReducePathPointsTest, KeepsEndsAndCorners) {
