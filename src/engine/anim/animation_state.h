@@ -107,6 +107,12 @@ public:
     int trackCount() const { return static_cast<int>(tracks_.size()); }
     // The entries now current, by track.
     std::vector<TrackEntryPtr> CurrentEntries() const;
+    // Calls f(const TrackEntry&) with each of them, in the same order, making no list.
+    template <class F>
+    void ForEachCurrent(F&& f) const {
+        for (const Track& t : tracks_)
+            if (t.current) f(static_cast<const TrackEntry&>(*t.current));
+    }
 
     // Advances every track by delta seconds (times the state's time scale).
     void Update(float delta);

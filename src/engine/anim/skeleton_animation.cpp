@@ -9,7 +9,7 @@ SortKey SkeletonAnimation::renderSortKey() const {
     SortKey key;
     key.layer = Application::Current().renderer().SortingLayerIndex(sortingLayerName);
     key.order = sortingOrder;
-    key.depth = transform().position().z;
+    key.depth = transform().positionZ();
     return key;
 }
 

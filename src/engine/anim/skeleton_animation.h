@@ -7,12 +7,13 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/core/component.h"
 #include "engine/ui/renderer.h"
+#include "engine/ui/sorting_layer_name.h"
 
 namespace engine {
 
 class SkeletonAnimation : public Component, public RenderItem, public SkeletonPlayer {
 public:
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName;
     int sortingOrder = 0;
     // The drawing alone can be switched off while the animation keeps playing.
     bool rendererEnabled = true;

@@ -14,6 +14,7 @@ SkeletonPlayer::~SkeletonPlayer() = default;
 
 void SkeletonPlayer::SetSkeletonData(SkeletonDataPtr data) {
     data_ = std::move(data);
+    skinLooked_ = false;
     initialized_ = false;
     variants_.clear();
 }
@@ -33,6 +34,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     state_.Reset();
     state_.SetData(data_);
     skin_.clear();
+    skinLooked_ = false;
     initialized_ = data_ != nullptr;
     if (!data_) return;
     skin_ = data_->defaultSkin;
@@ -77,6 +79,7 @@ bool SkeletonPlayer::SetSkin(const std::string& name) {
         return false;
     }
     skin_ = name;
+    skinLooked_ = false;
     return true;
 }
 
@@ -108,7 +111,9 @@ void SkeletonPlayer::AutoUpdate() {
 
 SkeletonPose SkeletonPlayer::CurrentPose() const {
     SkeletonPose pose;
-    for (const auto& e : state_.CurrentEntries()) pose.Add(EvaluateMotion(e->animation().motion, e->animationTime(), e->duration()));
+    state_.ForEachCurrent([&pose](const TrackEntry& e) {
+        pose.Add(EvaluateMotion(e.animation().motion, e.animationTime(), e.duration()));
+    });
     return pose;
 }
 
@@ -126,7 +131,11 @@ void SkeletonPlayer::EmitSkeleton(DrawList& out, const RenderContext& ctx, const
                                   Color tint, MaterialLook look, int sourceId) {
     EnsureInitialized();
     if (!data_) return;
-    const SkeletonSkin* skin = data_->FindSkin(skin_);
+    if (!skinLooked_) {
+        skinFound_ = data_->FindSkin(skin_);
+        skinLooked_ = true;
+    }
+    const SkeletonSkin* skin = skinFound_;
     if (!skin) return;
     const SkeletonPose pose = CurrentPose();
     const float rad = pose.rotation * Mathf::Deg2Rad;
@@ -143,8 +152,7 @@ void SkeletonPlayer::EmitSkeleton(DrawList& out, const RenderContext& ctx, const
     base.a *= pose.alpha;
     auto quad = [&](const SpritePtr& sprite, Vec2 lowerLeft, Vec2 size) {
         if (!sprite) return;
-        DrawCommand cmd;
-        cmd.kind = DrawCommand::Kind::Triangles;
+        DrawCommand& cmd = out.Add(DrawCommand::Kind::Triangles);
         cmd.sprite = WithLook(sprite, look);
         cmd.color = base;
         cmd.sourceId = sourceId;
@@ -152,8 +160,7 @@ void SkeletonPlayer::EmitSkeleton(DrawList& out, const RenderContext& ctx, const
         const DrawVertex ul{place({lowerLeft.x, lowerLeft.y + size.y}), {0, 1}};
         const DrawVertex ur{place(lowerLeft + size), {1, 1}};
         const DrawVertex lr{place({lowerLeft.x + size.x, lowerLeft.y}), {1, 0}};
-        cmd.vertices = {ll, ul, ur, ll, ur, lr};
-        out.commands.push_back(std::move(cmd));
+        cmd.vertices.assign({ll, ul, ur, ll, ur, lr});
     };
     // Skins made in code may leave out the body or a part's picture: those just draw nothing.
     if (const SpritePtr& body = skin->sprite)

@@ -96,6 +96,9 @@ private:
     SkeletonDataPtr data_;
     AnimationState state_;
     std::string skin_;
+    // The skin of that name in the data, found once each time the skin or the data changes.
+    const SkeletonSkin* skinFound_ = nullptr;
+    bool skinLooked_ = false;
     bool initialized_ = false;
     // Sprites recoloured to a look, made once per sprite and look.
     struct Variant {

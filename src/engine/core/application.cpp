@@ -165,6 +165,15 @@ void Application::EndBuild() {
 void Application::RegisterComponent(Component* c) {
     c->updateIndex_ = components_.size();
     components_.push_back(c);
+    for (int h = 0; h < Hook_Count; ++h) {
+        c->hookIndex_[h] = hooks_[h].size();
+        hooks_[h].push_back(c);
+    }
+    for (const auto& list : typeLists_)
+        if (void* t = list->cast(c)) {
+            list->members.emplace_back(c, t);
+            ++c->typeLists_;
+        }
 }
 
 void Application::UnregisterComponent(Component* c) {
@@ -173,6 +182,40 @@ void Application::UnregisterComponent(Component* c) {
         componentsDirty_ = true;
     }
     c->updateIndex_ = static_cast<std::size_t>(-1);
+    for (int h = 0; h < Hook_Count; ++h) DropHook(c, static_cast<Hook>(h));
+    // Its type is gone by now (this runs in its destructor): it leaves the lists it is in by address.
+    for (std::size_t i = 0; i < typeLists_.size() && c->typeLists_ > 0; ++i) {
+        auto& members = typeLists_[i]->members;
+        const auto it = std::find_if(members.begin(), members.end(), [c](const auto& m) { return m.first == c; });
+        if (it != members.end()) {
+            members.erase(it);
+            --c->typeLists_;
+        }
+    }
+}
+
+const Application::TypeList& Application::MakeTypeList(const void* type, void* (*cast)(Component*)) const {
+    auto list = std::make_unique<TypeList>();
+    list->type = type;
+    list->cast = cast;
+    for (Component* c : components_)
+        if (c)
+            if (void* t = cast(c)) {
+                list->members.emplace_back(c, t);
+                ++c->typeLists_;
+            }
+    typeLists_.push_back(std::move(list));
+    return *typeLists_.back();
+}
+
+void Application::DropHook(Component* c, Hook hook) {
+    std::size_t& at = c->hookIndex_[hook];
+    std::vector<Component*>& list = hooks_[hook];
+    if (at < list.size() && list[at] == c) {
+        list[at] = nullptr;
+        hooksDirty_ = true;
+    }
+    at = static_cast<std::size_t>(-1);
 }
 
 std::size_t Application::componentCount() const {
@@ -183,7 +226,21 @@ std::size_t Application::componentCount() const {
 }
 
 void Application::CompactComponents() {
-    if (!componentsDirty_ || passDepth_ > 0) return;
+    if (passDepth_ > 0) return;
+    if (hooksDirty_) {
+        for (int h = 0; h < Hook_Count; ++h) {
+            std::vector<Component*>& list = hooks_[h];
+            std::size_t w = 0;
+            for (Component* c : list) {
+                if (!c) continue;
+                c->hookIndex_[h] = w;
+                list[w++] = c;
+            }
+            list.resize(w);
+        }
+        hooksDirty_ = false;
+    }
+    if (!componentsDirty_) return;
     std::size_t w = 0;
     for (std::size_t r = 0; r < components_.size(); ++r) {
         if (!components_[r]) continue;
@@ -264,6 +321,7 @@ void Application::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> gone = std::move(*it);
             list.erase(it);
+            owner->ComponentsChanged();
             break;
         }
 }
@@ -309,9 +367,10 @@ void Application::RunPhysics() {
         clock_.inPhysicsStep = true;
         physics_->Step(clock_.fixedDeltaTime);
         ++passDepth_;
-        std::size_t n = components_.size();
+        const std::vector<Component*>& fixed = hooks_[Hook_Fixed];
+        std::size_t n = fixed.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = fixed[i];
             if (c && c->live_ && c->started_ && !c->destroying()) c->FixedUpdate();
         }
         --passDepth_;
@@ -324,14 +383,24 @@ void Application::RunPhysics() {
 
 void Application::RunUpdates() {
     ++passDepth_;
-    std::size_t n = components_.size();
+    // The lists only ever grow at their ends during a pass, and a gone component leaves a null:
+    // indexes stay valid, and those made during the pass wait for the next one.
+    const std::vector<Component*>& starting = hooks_[Hook_Start];
+    std::size_t n = starting.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && !c->started_ && !c->destroying()) c->RunStart();
+        Component* c = starting[i];
+        if (!c) continue;
+        if (c->started_) {
+            DropHook(c, Hook_Start);
+        } else if (c->live_ && !c->destroying()) {
+            DropHook(c, Hook_Start);
+            c->RunStart();
+        }
     }
-    n = components_.size();
+    const std::vector<Component*>& updating = hooks_[Hook_Update];
+    n = updating.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updating[i];
         if (c && c->live_ && c->started_ && !c->destroying()) c->Update();
     }
     --passDepth_;
@@ -339,9 +408,10 @@ void Application::RunUpdates() {
 
 void Application::RunLateUpdates() {
     ++passDepth_;
-    std::size_t n = components_.size();
+    const std::vector<Component*>& late = hooks_[Hook_Late];
+    std::size_t n = late.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = late[i];
         if (c && c->live_ && c->started_ && !c->destroying()) c->LateUpdate();
     }
     --passDepth_;
@@ -425,7 +495,9 @@ int Application::Run(int maxFrames, int targetFps) {
         last = now;
         Tick(dt);
         ++frames;
-        if (targetFps > 0) {
+        // No wait after the last frame: the run ends now.
+        const bool ending = quitRequested_ || (maxFrames > 0 && frames >= maxFrames);
+        if (targetFps > 0 && !ending) {
             auto spent = clock::now() - now;
             if (spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
         }

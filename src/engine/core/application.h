@@ -124,6 +124,11 @@ public:
     bool building() const { return buildDepth_ > 0; }
 
     // For the object system.
+    // The lists the frame's passes walk: components to start, and those with a per-frame, a
+    // fixed-step and a late hook. A component leaves a hook's list once the engine's own empty
+    // version of that hook has run for it (its class has none), and the start list once started.
+    enum Hook { Hook_Start, Hook_Update, Hook_Fixed, Hook_Late, Hook_Count };
+    void DropHook(Component* c, Hook hook);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void DeferComponent(Component* c) { deferred_.push_back(Ref<Component>(c)); }
@@ -137,6 +142,16 @@ public:
     template <class T> T* FindFirst() const;
     template <class T> std::vector<T*> FindAll(bool includeInactive = false) const;
     const std::vector<Component*>& allComponents() const { return components_; }
+
+    // The components of one type, in creation order, those being destroyed or inactive included:
+    // gathered at the first look-up of the type, then kept up to date as components come and go,
+    // so that looking one up again casts nothing.
+    struct TypeList {
+        const void* type;
+        void* (*cast)(Component*);  // the component as the type, or null
+        std::vector<std::pair<Component*, void*>> members;
+    };
+    template <class T> const TypeList& ComponentsOfType() const;
 
 private:
     void RunPhaseHooks(FramePhase phase);
@@ -165,8 +180,13 @@ private:
     std::unique_ptr<JavaBridge> bridge_;
     std::unique_ptr<Settings> settings_;
 
+    const TypeList& MakeTypeList(const void* type, void* (*cast)(Component*)) const;
+
     std::vector<Component*> components_;  // creation order; null where destroyed
     bool componentsDirty_ = false;
+    std::vector<Component*> hooks_[Hook_Count];  // creation order; null where gone
+    bool hooksDirty_ = false;
+    mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
     int passDepth_ = 0;
     std::vector<Ref<Component>> deferred_;
     int buildDepth_ = 0;
@@ -209,18 +229,24 @@ private:
 
 namespace engine {
 template <class T>
+const Application::TypeList& Application::ComponentsOfType() const {
+    const void* key = &detail::TypeKey<T>::key;
+    for (const auto& list : typeLists_)
+        if (list->type == key) return *list;
+    return MakeTypeList(key, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+}
+template <class T>
 T* Application::FindFirst() const {
-    for (Component* c : components_)
-        if (c && !c->destroying() && c->sceneObject()->activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const auto& [c, t] : ComponentsOfType<T>().members)
+        if (!c->destroying() && c->sceneObject()->activeInHierarchy()) return static_cast<T*>(t);
     return nullptr;
 }
 template <class T>
 std::vector<T*> Application::FindAll(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-        if (c && !c->destroying() && (includeInactive || c->sceneObject()->activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const auto& [c, t] : ComponentsOfType<T>().members)
+        if (!c->destroying() && (includeInactive || c->sceneObject()->activeInHierarchy()))
+            out.push_back(static_cast<T*>(t));
     return out;
 }
 

@@ -72,13 +72,15 @@ public:
         Backend::SetClipboard(text);
         return clipboardWorks;
     }
-    // The last frame's draw list, so tests can see what would have been painted.
-    const DrawList& lastFrame() const { return last_; }
+    // The last frame's draw list, so tests can see what would have been painted: the engine's own
+    // list, which holds it until the next frame is collected.
+    const DrawList& lastFrame() const { return last_ ? *last_ : none_; }
 
 private:
     Vec2 screen_;
     std::vector<InputEvent> pending_;
-    DrawList last_;
+    const DrawList* last_ = nullptr;
+    DrawList none_;
 };
 
 }  // namespace engine

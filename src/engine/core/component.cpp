@@ -10,6 +10,16 @@ Component::~Component() {
     if (Application* app = Application::CurrentOrNull()) app->UnregisterComponent(this);
 }
 
+void Component::Update() {
+    if (Application* app = Application::CurrentOrNull()) app->DropHook(this, Application::Hook_Update);
+}
+void Component::FixedUpdate() {
+    if (Application* app = Application::CurrentOrNull()) app->DropHook(this, Application::Hook_Fixed);
+}
+void Component::LateUpdate() {
+    if (Application* app = Application::CurrentOrNull()) app->DropHook(this, Application::Hook_Late);
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 

@@ -56,9 +56,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The engine's own versions tell it the component has no such hook, so that later frames
+    // pass it by.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -87,6 +89,11 @@ private:
     bool deferred_ = false;  // made inside a build scope; hooks wait for its end
     uint32_t epoch_ = 0;
     std::size_t updateIndex_ = static_cast<std::size_t>(-1);
+    // Where it stands in the application's lists of components to start and of those with a
+    // per-frame, fixed-step and late hook (-1: not there).
+    std::size_t hookIndex_[4] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                 static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
+    uint32_t typeLists_ = 0;  // how many of the application's lists by type hold it
 };
 
 }  // namespace engine

@@ -56,7 +56,42 @@ struct DrawList {
     Color clearColor{0.12f, 0.10f, 0.09f, 1};
     Vec2 screenSize{1080, 1920};
     std::vector<DrawCommand> commands;
-    void Clear() { commands.clear(); }
+
+    // A fresh command of this kind at the end of the list. Its buffers are those of a command of
+    // an earlier frame when one is kept, so that drawing a frame like the last one allocates
+    // nothing. The reference lasts until the next command is added.
+    DrawCommand& Add(DrawCommand::Kind kind = DrawCommand::Kind::Triangles) {
+        if (spare_.empty()) {
+            commands.emplace_back();
+        } else {
+            commands.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
+        DrawCommand& c = commands.back();
+        c.kind = kind;
+        return c;
+    }
+    // Takes back the last command (one that turned out to draw nothing).
+    void DropLast() {
+        Keep(std::move(commands.back()));
+        commands.pop_back();
+    }
+    // Empties the list; the commands' buffers are kept for the next frame.
+    void Clear() {
+        for (DrawCommand& c : commands) Keep(std::move(c));
+        commands.clear();
+    }
+
+private:
+    // Keeps a command's vertex and run buffers, emptied, as a fresh command.
+    void Keep(DrawCommand&& used) {
+        DrawCommand& c = spare_.emplace_back();
+        c.vertices = std::move(used.vertices);
+        c.vertices.clear();
+        c.runs = std::move(used.runs);
+        c.runs.clear();
+    }
+    std::vector<DrawCommand> spare_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
 
 void Scene::AddRoot(std::unique_ptr<SceneObject> obj, int index) {
     obj->parent_ = nullptr;
+    Transform::Moved();
     obj->scene_ = this;
     if (index < 0 || index >= static_cast<int>(roots_.size()))
         roots_.push_back(std::move(obj));

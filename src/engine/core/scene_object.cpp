@@ -12,7 +12,9 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(
 
 SceneObject::~SceneObject() {
     // Components go first: they may still look at their children while they are torn down.
+    ComponentsChanged();
     components_.clear();
+    ComponentsChanged();
     children_.clear();
 }
 
@@ -21,6 +23,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject* raw = obj.get();
     if (parent) {
         raw->parent_ = parent;
+        Transform::Moved();
         raw->scene_ = parent->scene_;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
@@ -42,6 +45,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     Application& app = Application::Current();
     app.RegisterComponent(raw);
     if (app.building()) {
@@ -89,6 +93,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         std::unique_ptr<SceneObject> me = std::move(*it);
         sib.erase(it);
         parent_ = nullptr;
+        Transform::Moved();
         return me;
     }
     if (scene_) return scene_->TakeRoot(this);
@@ -109,6 +114,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (!me) return;
     if (newParent) {
         parent_ = newParent;
+        Transform::Moved();
         newParent->children_.push_back(std::move(me));
     } else {
         targetScene->AddRoot(std::move(me));

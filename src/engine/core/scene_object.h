@@ -1,6 +1,7 @@
 // An object of a scene: a name, a place in the object tree, a transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,47 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// A component found by type: the component and the same pointer cast to the type looked for.
+struct TypeMatch {
+    Component* component;
+    void* cast;
+};
+
+// The components of one object that are of one type, in the object's order, those being destroyed
+// included; what SceneObject::ComponentsOf answers. Looking up other types meanwhile is fine; it
+// stays valid until a component is added to the object or removed from it.
+template <class T>
+class ComponentRange {
+public:
+    ComponentRange(const std::vector<TypeMatch>& matches, uint32_t first, uint32_t count)
+        : matches_(&matches), first_(first), last_(first + count) {}
+    class iterator {
+    public:
+        iterator(const std::vector<TypeMatch>* matches, uint32_t i) : matches_(matches), i_(i) {}
+        T* operator*() const { return static_cast<T*>((*matches_)[i_].cast); }
+        iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        const std::vector<TypeMatch>* matches_;
+        uint32_t i_;
+    };
+    iterator begin() const { return iterator(matches_, first_); }
+    iterator end() const { return iterator(matches_, last_); }
+    bool empty() const { return first_ == last_; }
+    std::size_t size() const { return last_ - first_; }
+    // The i-th match with its component.
+    const TypeMatch& match(std::size_t i) const { return (*matches_)[first_ + i]; }
+
+private:
+    const std::vector<TypeMatch>* matches_;
+    uint32_t first_, last_;
+};
+
 using MethodArg = std::variant<std::monostate, std::string, int>;
 
 class SceneObject : public Object {
@@ -62,6 +104,10 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args);
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Every component of this type, those being destroyed too, without a new vector: for the
+    // engine's per-frame look-ups. Kept per type until a component is added or removed, so a
+    // repeated look-up costs a few comparisons instead of a cast of every component.
+    template <class T> ComponentRange<T> ComponentsOf() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -88,6 +134,19 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* s);
     void CollectComponents(std::vector<Component*>& out, bool includeInactive) const;
+    template <class T> void CollectComponentsOf(std::vector<T*>& out, bool includeInactive) const;
+    // Forgets the look-ups by type: a component was added or removed.
+    void ComponentsChanged() const {
+        typeIndex_.clear();
+        typeMatches_.clear();
+    }
+    // The slot of the look-up of one type; filled on first use after a change.
+    struct TypeSlot {
+        const void* type;
+        uint32_t first;
+        uint32_t count;
+    };
+    template <class T> TypeSlot SlotOf() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -100,6 +159,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeSlot> typeIndex_;
+    mutable std::vector<TypeMatch> typeMatches_;  // the slots' components, one run per slot
 };
 
 // Destroys at the end of the frame: the object, its children and their components.
@@ -124,20 +185,46 @@ T* SceneObject::AddComponent(Args&&... args) {
     return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+namespace detail {
+// One address per component type: the key of the look-ups by type.
+template <class T>
+struct TypeKey {
+    static inline const char key = 0;
+};
+}  // namespace detail
+
+template <class T>
+SceneObject::TypeSlot SceneObject::SlotOf() const {
+    const void* key = &detail::TypeKey<T>::key;
+    for (const TypeSlot& slot : typeIndex_)
+        if (slot.type == key) return slot;
+    const auto first = static_cast<uint32_t>(typeMatches_.size());
+    for (const auto& c : components_)
+        if (T* t = dynamic_cast<T*>(c.get())) typeMatches_.push_back({c.get(), t});
+    typeIndex_.push_back({key, first, static_cast<uint32_t>(typeMatches_.size()) - first});
+    return typeIndex_.back();
+}
+
+template <class T>
+ComponentRange<T> SceneObject::ComponentsOf() const {
+    const TypeSlot slot = SlotOf<T>();
+    return ComponentRange<T>(typeMatches_, slot.first, slot.count);
+}
+
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const TypeSlot slot = SlotOf<T>();
+    for (uint32_t i = slot.first; i < slot.first + slot.count; ++i)
+        if (!typeMatches_[i].component->destroying_) return static_cast<T*>(typeMatches_[i].cast);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    const TypeSlot slot = SlotOf<T>();
+    for (uint32_t i = slot.first; i < slot.first + slot.count; ++i)
+        if (!typeMatches_[i].component->destroying_) out.push_back(static_cast<T*>(typeMatches_[i].cast));
     return out;
 }
 
@@ -151,12 +238,17 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
+void SceneObject::CollectComponentsOf(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    // Those being destroyed count here, as they count for a walk over all components.
+    for (T* t : ComponentsOf<T>()) out.push_back(t);
+    for (const auto& ch : children_) ch->CollectComponentsOf<T>(out, includeInactive);
+}
+
+template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<Component*> all;
-    CollectComponents(all, includeInactive);
     std::vector<T*> out;
-    for (auto* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    CollectComponentsOf<T>(out, includeInactive);
     return out;
 }
 

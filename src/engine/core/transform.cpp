@@ -58,10 +58,24 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+Affine2 Transform::LocalMatrix() const {
+    if (localAt_ != moves_) {
+        local_ = Affine2::TRS(localPosition_, localRotation_, localScale_);
+        localAt_ = moves_;
+    }
+    return local_;
+}
+
 Affine2 Transform::LocalToWorld() const {
-    Affine2 m = LocalMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
-    return m;
+    if (worldAt_ != moves_) {
+        // Folded from this object up to the root, in this order (floating point is not
+        // associative: a parent's own world matrix times this one's would differ in the last bits).
+        Affine2 m = LocalMatrix();
+        for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+        world_ = m;
+        worldAt_ = moves_;
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -69,9 +83,22 @@ Vec3 Transform::position() const {
     return p ? p->LocalToWorld().Apply(localPosition_) : localPosition_;
 }
 
+float Transform::positionZ() const {
+    const Transform* p = parent();
+    if (!p) return localPosition_.z;
+    // The depth rows of LocalToWorld and Apply alone, computed exactly as they compute them.
+    float sz = p->localScale_.z, tz = p->localPosition_.z;
+    for (const Transform* q = p->parent(); q; q = q->parent()) {
+        tz = tz * q->localScale_.z + q->localPosition_.z;
+        sz = q->localScale_.z * sz;
+    }
+    return localPosition_.z * sz + tz;
+}
+
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->WorldToLocal().Apply(world) : world;
+    Moved();
 }
 
 float Transform::rotation() const {
@@ -83,6 +110,7 @@ float Transform::rotation() const {
 void Transform::SetRotation(float worldDeg) {
     Transform* p = parent();
     localRotation_ = p ? worldDeg - p->rotation() : worldDeg;
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {

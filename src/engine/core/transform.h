@@ -1,6 +1,8 @@
 // Position, rotation (degrees about z) and scale of a scene object, local to its parent.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -22,35 +24,55 @@ struct Affine2 {
 class Transform {
 public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     SceneObject* sceneObject() const { return owner_; }
     Transform* parent() const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     float localRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float deg) { localRotation_ = deg; }
+    void SetLocalRotation(float deg) {
+        localRotation_ = deg;
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vec3 position() const;  // world
+    float positionZ() const;  // position().z, without the x and y
     void SetPosition(Vec3 world);
     float rotation() const;  // world, degrees
     void SetRotation(float worldDeg);
     Vec3 lossyScale() const;
 
-    Affine2 LocalMatrix() const { return Affine2::TRS(localPosition_, localRotation_, localScale_); }
+    Affine2 LocalMatrix() const;
     Affine2 LocalToWorld() const;
     Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Apply(world); }
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
+    // Some transform moved or some object changed its parent: the kept matrices are stale.
+    static void Moved() { ++moves_; }
+
 private:
     SceneObject* owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // The matrices as computed when moves_ had the value kept beside them: while nothing moves (as
+    // while a frame is drawn) each is computed once, the same way, and read again.
+    static inline uint64_t moves_ = 1;
+    mutable uint64_t localAt_ = 0, worldAt_ = 0;
+    mutable Affine2 local_, world_;
 };
 
 }  // namespace engine

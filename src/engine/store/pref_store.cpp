@@ -66,6 +66,11 @@ void PrefStore::CloseHandle() {
 // tells a broken file from one that merely cannot be reached.
 bool PrefStore::TryOpen(const std::string& file, std::string& reason, bool& damaged) {
     damaged = false;
+    // A store made now holds nothing yet: it is set up without syncing (a crash meanwhile loses
+    // nothing, and a torn new file is found damaged and moved aside like any other). Its first
+    // flush makes it durable.
+    std::error_code sizeError;
+    const bool fresh = file != ":memory:" && (!Exists(file) || fs::file_size(file, sizeError) == 0);
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](std::string why, bool broken) {
         reason = std::move(why);
@@ -117,12 +122,13 @@ bool PrefStore::TryOpen(const std::string& file, std::string& reason, bool& dama
     // flush survives a power cut as well as a killed process, at the price of one fsync per flush
     // (a handful per level). NORMAL would skip that fsync and could lose the last flushes on
     // power loss. Readers never wait for the open write transaction either.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-        !Exec("PRAGMA journal_size_limit=1048576"))
+    if ((fresh && !Exec("PRAGMA synchronous=OFF")) || !Exec("PRAGMA journal_mode=WAL") ||
+        (!fresh && !Exec("PRAGMA synchronous=FULL")) || !Exec("PRAGMA journal_size_limit=1048576"))
         return sqlFail();
     if (!Exec("CREATE TABLE IF NOT EXISTS prefs("
               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID"))
         return sqlFail();
+    if (fresh && !Exec("PRAGMA synchronous=FULL")) return sqlFail();
     upsert_ = Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
     erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");

@@ -15,8 +15,8 @@ namespace engine {
 
 Canvas* Canvas::NearestEnabled(const SceneObject* obj) {
     for (const SceneObject* o = obj; o; o = o->parent())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (c->isActiveAndEnabled()) return c;
+        for (Canvas* c : o->ComponentsOf<Canvas>())
+            if (!c->destroying() && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 
@@ -61,7 +61,10 @@ RenderMode Canvas::effectiveMode() const {
 RenderContext Canvas::Context() const {
     RenderContext ctx;
     ctx.camera = effectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : eventCamera();
-    if (Application* app = Application::CurrentOrNull()) ctx.screenSize = app->backend().ScreenSize();
+    if (Application* app = Application::CurrentOrNull()) {
+        ctx.screenSize = app->backend().ScreenSize();
+        ctx.HoldView();
+    }
     return ctx;
 }
 
@@ -111,8 +114,8 @@ void Canvas::CollectOps(UiOps& out) const {
     // Canvas groups above a canvas still reach into it.
     for (const SceneObject* o = sceneObject()->parent(); o; o = o->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        for (CanvasGroup* g : o->ComponentsOf<CanvasGroup>()) {
+            if (g->destroying() || !g->isActiveAndEnabled()) continue;
             alpha *= g->alpha;
             blocks = blocks && g->blocksRaycasts;
             if (g->ignoreParentGroups) stop = true;
@@ -128,11 +131,11 @@ void Canvas::Walk(const SceneObject* obj, float alpha, bool blocks, int clip, Ui
                   const RenderContext& ctx) const {
     if (!obj->activeInHierarchy()) return;
     if (obj != sceneObject()) {
-        for (Canvas* c : obj->GetComponents<Canvas>())
-            if (c->isActiveAndEnabled() && c->overrideSorting) return;  // drawn as an item of its own
+        for (Canvas* c : obj->ComponentsOf<Canvas>())
+            if (!c->destroying() && c->isActiveAndEnabled() && c->overrideSorting) return;  // drawn as an item of its own
     }
-    for (CanvasGroup* g : obj->GetComponents<CanvasGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
+    for (CanvasGroup* g : obj->ComponentsOf<CanvasGroup>()) {
+        if (g->destroying() || !g->isActiveAndEnabled()) continue;
         if (g->ignoreParentGroups) {
             alpha = g->alpha;
             blocks = g->blocksRaycasts;
@@ -145,9 +148,8 @@ void Canvas::Walk(const SceneObject* obj, float alpha, bool blocks, int clip, Ui
     Mask* mask = obj->GetComponent<Mask>();
     bool masking = mask && mask->MaskEnabled();
     Graphic* maskGraphic = masking ? mask->graphic() : nullptr;
-    for (const auto& comp : obj->components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
-        if (!g || !g->isActiveAndEnabled()) continue;
+    for (Graphic* g : obj->ComponentsOf<Graphic>()) {
+        if (!g->isActiveAndEnabled()) continue;
         UiOp op;
         op.graphic = g;
         op.alpha = alpha;
@@ -187,13 +189,13 @@ SortKey Canvas::renderSortKey() const {
     k.overlay = effectiveMode() == RenderMode::ScreenSpaceOverlay;
     if (Application* app = Application::CurrentOrNull()) k.layer = app->renderer().SortingLayerIndex(sortingLayerName);
     k.order = sortingOrder;
-    k.depth = transform().position().z;
+    k.depth = transform().positionZ();
     return k;
 }
 
 void Canvas::EmitDraw(DrawList& out, const RenderContext& frame) {
     if (!drawsOwnItem()) return;
-    UiOps ops;
+    UiOps& ops = frameOps_;
     CollectOps(ops);
     RenderContext ctx = Context();
     ctx.screenSize = frame.screenSize;

@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/renderer.h"
+#include "engine/ui/sorting_layer_name.h"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ public:
     float planeDistance = 100;
     // A nested canvas that overrides sorting draws as its own item with its own layer and order.
     bool overrideSorting = false;
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName;
     int sortingOrder = 0;
     // Sprite pixels per canvas unit at scale factor 1 (native sizes and slice borders).
     float referencePixelsPerUnit = 100;
@@ -97,6 +98,7 @@ protected:
 private:
     void Walk(const SceneObject* obj, float alpha, bool blocks, int clip, UiOps& out, const RenderContext& ctx) const;
     bool registered_ = false;
+    UiOps frameOps_;  // what EmitDraw draws, kept so that a frame like the last allocates nothing
 };
 
 }  // namespace engine

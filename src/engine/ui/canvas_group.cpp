@@ -6,8 +6,8 @@ namespace engine {
 
 bool CanvasGroup::GroupsAllowInteraction(const SceneObject* obj) {
     for (const SceneObject* o = obj; o; o = o->parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        for (CanvasGroup* g : o->ComponentsOf<CanvasGroup>()) {
+            if (g->destroying() || !g->isActiveAndEnabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;
         }

@@ -51,12 +51,11 @@ Vec3 EventSystem::pointerWorldPosition() const { return ThroughMainCamera(data_.
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
     std::vector<RaycastResult> out;
-    Renderer& r = app_.renderer();
-    std::vector<RenderItem*> items = r.SortedItems();
-    UiOps ops;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        auto* canvas = dynamic_cast<Canvas*>(*it);
-        if (!canvas || !canvas->drawsOwnItem()) continue;
+    app_.renderer().SortedCanvases(hitCanvases_);
+    UiOps& ops = hitOps_;
+    for (auto it = hitCanvases_.rbegin(); it != hitCanvases_.rend(); ++it) {
+        Canvas* canvas = *it;
+        if (!canvas->drawsOwnItem()) continue;
         canvas->CollectOps(ops);
         Vec3 world = canvas->ScreenToWorld(screen);
         SortKey key = canvas->renderSortKey();

@@ -18,6 +18,7 @@
 #include "engine/core/draw_list.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/pointer_event_data.h"
 
@@ -110,6 +111,9 @@ private:
         std::string label;
     };
     std::vector<DebugItem> debugItems_;
+    // Room for the hit tests, which run on every frame while the pointer is over the screen.
+    mutable std::vector<Canvas*> hitCanvases_;
+    mutable UiOps hitOps_;
 };
 
 template <class H>

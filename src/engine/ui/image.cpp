@@ -142,7 +142,7 @@ Rect Image::DrawRect(const Rect& r) const {
 void Image::EmitGraphic(DrawList& out, const RenderContext& ctx, float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    DrawCommand cmd;
+    DrawCommand& cmd = out.Add();
     Color tint = DrawColor(alpha);
     MaterialLook spriteLook = look;
     if (material) {
@@ -168,7 +168,7 @@ void Image::EmitGraphic(DrawList& out, const RenderContext& ctx, float alpha) {
     } else {
         AddQuad(cmd.vertices, map, DrawRect(r), fullUv);
     }
-    if (!cmd.vertices.empty()) out.commands.push_back(std::move(cmd));
+    if (cmd.vertices.empty()) out.DropLast();
 }
 
 LayoutSizes Image::GetLayoutSizes(int axis) const {

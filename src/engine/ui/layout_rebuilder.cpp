@@ -44,8 +44,8 @@ std::vector<float> Inputs(const SceneObject* obj, const RectTransform& rt, const
 void LayoutRebuilder::Walk(SceneObject* obj, bool force) {
     if (!obj->activeInHierarchy()) return;
     std::vector<LayoutController*> ctl;
-    for (const auto& c : obj->components())
-        if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && lc->isActiveAndEnabled()) ctl.push_back(lc);
+    for (LayoutController* lc : obj->ComponentsOf<LayoutController>())
+        if (lc->isActiveAndEnabled()) ctl.push_back(lc);
     RectTransform* rt = obj->GetComponent<RectTransform>();
     if (!ctl.empty() && rt) {
         std::vector<float> in = Inputs(obj, *rt, ctl);

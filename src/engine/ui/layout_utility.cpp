@@ -48,8 +48,8 @@ float GetFlexibleSize(const RectTransform& rt, int axis) { return Property(rt, a
 
 bool IgnoresLayout(const SceneObject* obj) {
     if (!obj->activeInHierarchy()) return true;
-    for (LayoutElement* e : obj->GetComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout) return true;
+    for (LayoutElement* e : obj->ComponentsOf<LayoutElement>())
+        if (!e->destroying() && e->isActiveAndEnabled() && e->ignoreLayout) return true;
     return false;
 }
 

@@ -7,18 +7,21 @@
 // nested canvas that overrides sorting becomes an item of its own.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/draw_list.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
 class Application;
 class Camera;
 class Canvas;
+class SortingLayerName;
 
 struct SortKey {
     bool overlay = false;  // screen-overlay canvas: drawn after the world
@@ -38,6 +41,16 @@ struct RenderContext {
     Vec3 ScreenToWorld(Vec2 screen) const;
     // Screen pixels per world unit.
     float PixelsPerUnit() const;
+    // Reads the camera's view (its position, pixels per unit and the screen) now, so that mapping
+    // the many points of a frame looks nothing up again; for a context used while the camera
+    // stands still, as it does while a frame is collected. Setting another camera undoes it.
+    void HoldView();
+
+private:
+    const Camera* heldCamera_ = nullptr;
+    Vec3 cameraPosition_{};
+    float pixelsPerUnit_ = 1;
+    Vec2 cameraScreen_{};
 };
 
 // Anything that draws; registers itself while enabled and active.
@@ -61,6 +74,8 @@ public:
     void Collect(DrawList& out);
     // The items in drawing order (back to front).
     std::vector<RenderItem*> SortedItems() const;
+    // The canvases among them, in the same order, into out (whose room is reused).
+    void SortedCanvases(std::vector<Canvas*>& out) const;
     // The context world items are drawn with this frame (the main camera).
     RenderContext WorldContext() const;
 
@@ -79,14 +94,28 @@ public:
     // Sorting layers by name, in drawing order; "Default" is always index 0 unless redefined.
     void DefineSortingLayers(const std::vector<std::string>& names);
     int SortingLayerIndex(const std::string& name) const;  // unknown names: 0
+    int SortingLayerIndex(const char* name) const { return SortingLayerIndex(std::string(name)); }
+    // The same, found once for a renderer's layer name and kept in it until either changes.
+    int SortingLayerIndex(const SortingLayerName& name) const;
     const std::vector<std::string>& sortingLayers() const { return layers_; }
 
 private:
+    // The items in drawing order, as SortedItems gives them, sorted from the last frame's order:
+    // from one frame to the next only a few items change places.
+    const std::vector<RenderItem*>& SortForFrame();
+
     Application& app_;
     std::vector<RenderItem*> items_;
+    bool itemsChanged_ = true;
+    std::vector<SortKey> frameKeys_;     // by index in items_
+    std::vector<uint32_t> frameOrder_;   // indexes in items_, in the last frame's drawing order
+    std::vector<RenderItem*> frameItems_;
+    std::vector<Ref<Canvas>> rootCanvases_;
+    mutable std::vector<std::pair<SortKey, Canvas*>> canvasKeys_;
     std::vector<Canvas*> canvases_;
     std::vector<Camera*> cameras_;
     std::vector<std::string> layers_{"Default"};
+    uint64_t layersId_;  // new for each set of layers of each renderer
     mutable std::set<std::string> reportedLayers_;
 };
 

@@ -16,7 +16,7 @@ SortKey SpriteRenderer::renderSortKey() const {
     SortKey k;
     if (Application* app = Application::CurrentOrNull()) k.layer = app->renderer().SortingLayerIndex(sortingLayerName);
     k.order = sortingOrder;
-    k.depth = transform().position().z;
+    k.depth = transform().positionZ();
     return k;
 }
 
@@ -26,7 +26,7 @@ void SpriteRenderer::EmitDraw(DrawList& out, const RenderContext& ctx) {
     // Flips mirror the picture about the object's origin, as a negative scale would.
     if (flipX || flipY) m = m * Affine2::TRS({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
     LocalToScreen map{m, &ctx};
-    DrawCommand cmd;
+    DrawCommand& cmd = out.Add();
     cmd.sprite = lookCache_.Get(sprite, look);
     cmd.color = ApplyLook(color, look);
     Rect r = LocalBounds();
@@ -36,7 +36,7 @@ void SpriteRenderer::EmitDraw(DrawList& out, const RenderContext& ctx) {
     } else {
         AddQuad(cmd.vertices, map, r, {0, 0, 1, 1});
     }
-    if (!cmd.vertices.empty()) out.commands.push_back(std::move(cmd));
+    if (cmd.vertices.empty()) out.DropLast();
 }
 
 int SpriteRenderer::renderSourceId() const { return sceneObject()->GetInstanceID(); }

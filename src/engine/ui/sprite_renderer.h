@@ -7,6 +7,7 @@
 #include "engine/core/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/renderer.h"
+#include "engine/ui/sorting_layer_name.h"
 #include "engine/ui/ui_geometry.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName;
     int sortingOrder = 0;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vec2 size{1, 1};  // world units, for the sliced mode

@@ -37,8 +37,7 @@ void Text::EmitGraphic(DrawList& out, const RenderContext& ctx, float alpha) {
     float w = Vec2::Distance(left, right), h = Vec2::Distance(bottom, top);
     // Screen pixels per canvas unit, for the font sizes.
     float scale = r.height > 0 ? h / r.height : (r.width > 0 ? w / r.width : 1);
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Text;
+    DrawCommand& cmd = out.Add(DrawCommand::Kind::Text);
     cmd.box = {c.x - w / 2, c.y - h / 2, w, h};
     cmd.rotation = std::atan2(right.y - left.y, right.x - left.x) * Mathf::Rad2Deg;
     cmd.align = alignment;
@@ -62,7 +61,6 @@ void Text::EmitGraphic(DrawList& out, const RenderContext& ctx, float alpha) {
         cmd.outlineColor = outlineColor;
         cmd.outlineColor.a *= own.a;
     }
-    out.commands.push_back(std::move(cmd));
 }
 
 LayoutSizes Text::GetLayoutSizes(int axis) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,47 @@ TEST_F(DrawOrderTest, LayersThenOrdersThenDepthThenCanvasHierarchyThenOverlays) 
     over2->SetEnabled(false);
     Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"B", "C", "Sibling", "Panel", "InNested", "Over1"}));
+}
+
+// The frame's order is kept from one frame to the next and mended where things changed: after
+// every kind of change it is the order a fresh sort gives.
+TEST_F(DrawOrderTest, OrderFollowsEveryChangeFromFrameToFrame) {
+    std::mt19937 random(5);
+    const std::vector<std::string> layers{"Default", "Object", "Menu", "Top"};
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 40; ++i) {
+        SpriteRenderer* s = MakeSprite("S" + std::to_string(i), layers[random() % 4], static_cast<int>(random() % 5),
+                                       static_cast<float>(random() % 3));
+        sprites.push_back(s);
+        Track(s->sceneObject());
+    }
+    auto fresh = [&] {
+        std::vector<std::string> out;
+        for (RenderItem* item : app().renderer().SortedItems())
+            for (SpriteRenderer* s : sprites)
+                if (item == static_cast<RenderItem*>(s)) out.push_back(s->sceneObject()->name());
+        return out;
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        SpriteRenderer* s = sprites[random() % sprites.size()];
+        switch (frame % 6) {
+            case 0: s->sortingOrder = static_cast<int>(random() % 5); break;
+            case 1: s->transform().SetLocalPosition({0, 0, static_cast<float>(random() % 3)}); break;
+            case 2: s->sortingLayerName = layers[random() % 4]; break;
+            case 3: s->SetEnabled(!s->enabled()); break;  // leaves or joins the frame
+            case 4: break;                                // nothing changed
+            case 5:
+                if (frame % 30 == 5) {
+                    // The layers themselves are redefined: the same names in another order.
+                    std::vector<std::string> shuffled = layers;
+                    std::shuffle(shuffled.begin(), shuffled.end(), random);
+                    app().renderer().DefineSortingLayers(shuffled);
+                }
+                break;
+        }
+        Step();
+        ASSERT_EQ(Drawn(), fresh()) << "frame " << frame;
+    }
 }
 
 TEST_F(DrawOrderTest, DisabledNestedCanvasDrawsWithItsParentAndInactiveSubtreesDrawNothing) {
