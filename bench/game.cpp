@@ -13,7 +13,13 @@
 // flushes free), else the system's temporary folder. --quick (the CTest run) plays day 1 only,
 // for the level figure and for the played save.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -473,6 +480,208 @@ void BM_StoreWrite(benchmark::State& state) {
     }
 }
 
+// ---- The bistro program as a whole ----
+#ifdef BISTRO_PROGRAM
+
+extern "C" char** environ;
+
+// One run of the program: its wall time from launch to exit and its peak resident size.
+struct ProgramRun {
+    bool ok = false;
+    std::string why;
+    double seconds = 0;
+    double peakMb = 0;
+};
+
+ProgramRun RunProgram(const std::vector<std::string>& flags, const std::string& display) {
+    ProgramRun run;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0) env.emplace_back(*e);
+    if (!display.empty()) env.push_back("DISPLAY=" + display);
+    std::vector<char*> envp, argv;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = BISTRO_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> args = flags;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        run.why = fmt::format("cannot start {}: {}", program, std::strerror(spawned));
+        return run;
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        run.why = "lost the program";
+        return run;
+    }
+    run.seconds = Seconds(Clock::now() - start);
+    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // the child's own peak, in KB
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.why = fmt::format("the program failed (status {})", status);
+        return run;
+    }
+    run.ok = true;
+    return run;
+}
+
+// A display for the window figures: a private Xvfb started for this run (so that the figures do not
+// depend on what a desktop shows) and stopped at its end. Empty, with the reason, when there is none.
+class PrivateDisplay {
+public:
+    static const PrivateDisplay& Get() {
+        static PrivateDisplay display;
+        return display;
+    }
+    const std::string& name() const { return name_; }
+    const std::string& why() const { return why_; }
+    ~PrivateDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    PrivateDisplay() {
+        for (int n = 260; n < 300 && name_.empty(); ++n) {
+            struct stat st {};
+            if (stat(fmt::format("/tmp/.X11-unix/X{}", n).c_str(), &st) == 0 ||
+                stat(fmt::format("/tmp/.X{}-lock", n).c_str(), &st) == 0)
+                continue;
+            const std::string display = fmt::format(":{}", n);
+            std::vector<std::string> args{"Xvfb", display, "-screen", "0", "540x960x24", "-nolisten", "tcp"};
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t files;
+            posix_spawn_file_actions_init(&files);
+            posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+            const int spawned = posix_spawnp(&pid_, "Xvfb", &files, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&files);
+            if (spawned != 0) {
+                why_ = "Xvfb cannot be started (scripts/deps.sh installs it)";
+                pid_ = 0;
+                return;
+            }
+            // Ready once its socket is there (a few hundred milliseconds).
+            for (int i = 0; i < 100; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (stat(fmt::format("/tmp/.X11-unix/X{}", n).c_str(), &st) == 0) {
+                    name_ = display;
+                    return;
+                }
+                if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
+            }
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+        }
+        if (name_.empty()) why_ = "no Xvfb display could be opened";
+    }
+    std::string name_, why_;
+    pid_t pid_ = 0;
+};
+
+int g_programLevelFrames = 6000;
+int g_windowLevelFrames = 180;
+
+// The program headless, as a script runs it: `bistro --headless --level 1-5 --no-tutorial --frames N`
+// on a fresh data folder, from launch to exit. realtime_x is N frames of 1/60 s over that time;
+// peak_mb the program's peak resident size.
+void BM_ProgramHeadlessLevel(benchmark::State& state) {
+    double seconds = 0, peak = 0;
+    for (auto _ : state) {
+        BenchDir dir("program");
+        const ProgramRun run = RunProgram({"--headless", "--level", "1-5", "--no-tutorial", "--seed", "7", "--frames",
+                                           std::to_string(g_programLevelFrames), "--data-dir", dir.path() + "/data"},
+                                          "");
+        if (!run.ok) {
+            state.SkipWithError(run.why.c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        seconds += run.seconds;
+        peak = std::max(peak, run.peakMb);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["frames"] = g_programLevelFrames;
+    state.counters["realtime_x"] = seconds > 0 ? runs * g_programLevelFrames / kPersonFps / seconds : 0;
+    state.counters["peak_mb"] = peak;
+}
+
+// arg 0: 0 a fresh data folder, 1 a copy of the played save. The program in its window (on a
+// private Xvfb display) from launch to the exit after its first frame: the title's first painted
+// frame, with quitting on top.
+void BM_ProgramLaunch(benchmark::State& state) {
+    const bool played = state.range(0) == 1;
+    const PrivateDisplay& display = PrivateDisplay::Get();
+    if (display.name().empty()) {
+        state.SkipWithError(display.why().c_str());
+        return;
+    }
+    std::string save, why;
+    if (played && (save = PlayedSave(why)).empty()) {
+        state.SkipWithError(("no played save: " + why).c_str());
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        BenchDir dir("launch");
+        if (!dir.ok() || (played && !dir.CopyFrom(save))) {
+            state.SkipWithError("the data folder cannot be made");
+            return;
+        }
+        const ProgramRun run = RunProgram({"--frames", "1", "--data-dir", dir.path()}, display.name());
+        if (!run.ok) {
+            state.SkipWithError(run.why.c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMb);
+    }
+    state.counters["peak_mb"] = peak;
+}
+
+// The program in its window playing level 1-5 for three seconds (180 frames; the window keeps
+// real time): its peak resident size.
+void BM_ProgramWindowLevel(benchmark::State& state) {
+    const PrivateDisplay& display = PrivateDisplay::Get();
+    if (display.name().empty()) {
+        state.SkipWithError(display.why().c_str());
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        BenchDir dir("window");
+        const ProgramRun run = RunProgram(
+            {"--level", "1-5", "--no-tutorial", "--frames", std::to_string(g_windowLevelFrames), "--data-dir",
+             dir.path() + "/data"},
+            display.name());
+        if (!run.ok) {
+            state.SkipWithError(run.why.c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMb);
+    }
+    state.counters["peak_mb"] = peak;
+}
+
+#endif  // BISTRO_PROGRAM
+
 // The figures in the order they print; --quick plays day 1 only.
 void RegisterFigures(bool quick) {
     using benchmark::RegisterBenchmark;
@@ -498,6 +707,27 @@ void RegisterFigures(bool quick) {
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("BM_StoreWrite", BM_StoreWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
+#ifdef BISTRO_PROGRAM
+    if (quick) {
+        g_programLevelFrames = 1200;
+        g_windowLevelFrames = 60;
+    }
+    RegisterBenchmark("BM_ProgramHeadlessLevel", BM_ProgramHeadlessLevel)
+        ->UseManualTime()
+        ->Iterations(quick ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_ProgramLaunch", BM_ProgramLaunch)
+        ->ArgName("played")
+        ->Arg(0)
+        ->Arg(1)
+        ->UseManualTime()
+        ->Iterations(quick ? 1 : 10)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_ProgramWindowLevel", BM_ProgramWindowLevel)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+#endif
 }
 
 // The console report, noting every figure that could not be measured: the run then fails, so that
