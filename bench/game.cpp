@@ -8,7 +8,10 @@
 //   BM_PathSearch      the searches the roles make on a level's floor (customers between the hall
 //                      and the seats, waiters to the seats), and a goal on a blocked cell;
 //   BM_BusyLevelFrame  one frame of a full restaurant (every seat taken, a line at the door);
-//   BM_StoreWrite      one store write with its flush: the floor under every save.
+//   BM_StoreWrite      one store write with its flush: the floor under every save;
+//   BM_Program...      the bistro program as a whole: a headless level (times real time, peak
+//                      memory), launch to the title's first painted frame in its window (fresh
+//                      and played) and the window's peak memory in a level, on a private Xvfb.
 // Data folders live under BISTRO_BENCH_DIR when set (point it at a real disk: a tmpfs makes the
 // flushes free), else the system's temporary folder. --quick (the CTest run) plays day 1 only,
 // for the level figure and for the played save.
