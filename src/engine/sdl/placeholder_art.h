@@ -8,8 +8,11 @@
 
 namespace engine {
 
-// The shape painted into width x height pixels (RGBA, straight alpha, rows from the top).
+// The shape painted into width x height pixels (RGBA, straight alpha, rows from the top). Tiles
+// wholly inside or outside the shape are filled at once where the shape's distance allows it.
 PixelImage PaintPlaceholderShape(const Sprite& sprite, int width, int height);
+// The same picture computed one pixel at a time: what PaintPlaceholderShape must give exactly.
+PixelImage PaintPlaceholderShapeEachPixel(const Sprite& sprite, int width, int height);
 
 // Signed distance in pixels from a point to the shape's edge inside a width x height box
 // (negative inside). The point is in pixels with y up from the box's lower-left corner.

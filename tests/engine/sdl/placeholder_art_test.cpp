@@ -90,4 +90,23 @@ TEST(PlaceholderArt, TranslucentColourKeepsItsAlpha) {
     EXPECT_EQ(At(img, 5, 5)[0], 255);
 }
 
+// Skipping whole tiles inside or outside a shape gives the very pixels of painting each one, for
+// every shape, with and without an outline, at sizes that do and do not fill the last tiles.
+TEST(PlaceholderArt, TilesPaintExactlyWhatEachPixelWould) {
+    const SpriteShape shapes[] = {SpriteShape::Rect,    SpriteShape::RoundRect, SpriteShape::Circle,
+                                  SpriteShape::Ellipse, SpriteShape::Triangle,  SpriteShape::Diamond,
+                                  SpriteShape::Star,    SpriteShape::Ring,      SpriteShape::None};
+    const std::pair<int, int> sizes[] = {{1, 1}, {7, 300}, {64, 64}, {333, 97}, {1080, 90}, {517, 519}};
+    for (SpriteShape shape : shapes)
+        for (bool outlined : {false, true})
+            for (auto [w, h] : sizes) {
+                engine::Sprite s = MakeSprite(shape, {0.9f, 0.55f, 0.2f, 0.8f});
+                if (outlined) s.outline = {0.3f, 0.1f, 0.05f, 1};
+                const engine::PixelImage fast = engine::PaintPlaceholderShape(s, w, h);
+                const engine::PixelImage each = engine::PaintPlaceholderShapeEachPixel(s, w, h);
+                ASSERT_EQ(fast.rgba, each.rgba) << "shape " << static_cast<int>(shape) << (outlined ? " outlined " : " ")
+                                                << w << "x" << h;
+            }
+}
+
 }  // namespace
