@@ -14,6 +14,7 @@
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_key.h"
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_key.h"
 
 namespace engine {
 
@@ -184,14 +185,6 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
-
-namespace detail {
-// One address per component type: the key of the look-ups by type.
-template <class T>
-struct TypeKey {
-    static inline const char key = 0;
-};
-}  // namespace detail
 
 template <class T>
 SceneObject::TypeSlot SceneObject::SlotOf() const {
