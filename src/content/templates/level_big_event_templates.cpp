@@ -261,7 +261,7 @@ SceneObject* BuildColaWindow(SceneObject* parent) {
     P::Picture(panel, Pack, "ColaPanel");
     engine::Text* title = P::KeyLabel(P::Rect("Title", panel, {900, 110}, {0, 270}), "Event_Cola_Title", 64, P::kCream);
     title->alignment = engine::TextAlign::MiddleCenter;
-    engine::Text* tip = P::KeyLabel(P::Rect("Tip", panel, {900, 90}, {0, -280}), "Event_Cola_Tip", 46, P::kCream);
+    engine::Text* tip = P::KeyLabel(P::Rect("Tip", panel, {940, 70}, {0, -295}), "Event_Cola_Tip", 42, P::kCream);
     tip->alignment = engine::TextAlign::MiddleCenter;
     P::Art("Middle", panel, {30, 420}, {0, -20}, Pack, "ColaMiddle");
     SceneObject* left = P::Art("Left", panel, {60, 60}, {-440, -220}, Pack, "ColaMark");

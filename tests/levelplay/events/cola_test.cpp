@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "big_event_fixture.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/time/time.h"
 #include "levelplay/events/cola/event_cola.h"
 #include "levelplay/events/cola/event_cola_constant.h"
@@ -27,6 +28,7 @@ protected:
     }
     EventColaManager* Cola() { return Big<EventColaManager>(); }
     EventColaWindow* Window() { return Cola()->eventColaWindow.get(); }
+    engine::SkeletonAnimation* Sign() { return Window()->colaEventObj->GetComponent<engine::SkeletonAnimation>(); }
     bistro::EventCola* Seller() { return Cola()->colaObj->GetComponent<bistro::EventCola>(); }
     bool WaitForGame() {
         return StepUntil([this] { return Cola()->IsEventShowing(); }, 20);
@@ -54,6 +56,7 @@ TEST_F(ColaTest, TheGamePlaysOneTurnPerTableRowThenTheLevelRunsAgain) {
     ListedWave();
     ASSERT_TRUE(WaitForGame());
     ASSERT_EQ(Window()->maxTimes, 3);
+    EXPECT_TRUE(Sign()->enabled()) << "the sign shows over the game";
     for (int turn = 1; turn <= 3; ++turn) {
         ASSERT_TRUE(WaitForTurn()) << "turn " << turn;
         EXPECT_EQ(Window()->times, turn);
@@ -63,6 +66,7 @@ TEST_F(ColaTest, TheGamePlaysOneTurnPerTableRowThenTheLevelRunsAgain) {
     }
     EXPECT_FALSE(Cola()->IsEventShowing());
     EXPECT_FALSE(Window()->sceneObject()->activeSelf());
+    EXPECT_FALSE(Sign()->enabled()) << "the sign goes with the window";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(Seller()->GetMyState(), EventColaConstant::State_Leave) << "she walks off";
 }

@@ -196,6 +196,10 @@ engine::SceneObject* EventColaWindow::GetPositionTransform(int index) const {
     return positionTransform[static_cast<size_t>(index)].get();
 }
 
+void EventColaWindow::OnDisable() {
+    if (engine::SkeletonAnimation* sign = SignOf(colaEventObj.get())) sign->SetEnabled(false);
+}
+
 void EventColaWindow::PlaySign(const char* animation) {
     engine::SkeletonAnimation* sign = SignOf(colaEventObj.get());
     if (!sign) return;

@@ -68,6 +68,8 @@ public:
 
 protected:
     void Update() override;
+    // The sign stands outside the window; it goes when the window closes.
+    void OnDisable() override;
 
 private:
     void SpawnFigures();
