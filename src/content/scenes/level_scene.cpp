@@ -99,6 +99,8 @@ T* Manager(const std::string& name, SceneObject* parent) {
     return SceneObject::Create(name, parent)->AddComponent<T>();
 }
 
+constexpr const char* Audio_Manager_Path = "prefabs/Audio/GameAudioManager";
+
 }  // namespace
 
 void BuildLevelScene() {
@@ -123,6 +125,9 @@ void BuildLevelScene() {
     hubObj->AddComponent<L::GenerateEventManager>();
     hubObj->AddComponent<L::GameTimeManager>();
     hubObj->AddComponent<L::GameFoodManager>();
+    // The level's sound effects and music (the door as someone comes in, the coins, the fever's
+    // tune), heard while their switches are on.
+    if (engine::Resources::HasTemplate(Audio_Manager_Path)) engine::Resources::Current().Instantiate(Audio_Manager_Path, nullptr);
 
     // ---- Camera: the floor's 35 units across a 9:16 screen, street below, kitchen wall above ----
     engine::Camera* camera = P::MakeMainCamera({0.55f, 0.72f, 0.84f, 1});

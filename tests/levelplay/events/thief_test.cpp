@@ -15,6 +15,8 @@
 #include "level/customer/patient_manager.h"
 #include "level/floor/seat_manager.h"
 #include "engine/core/log.h"
+#include "framework/audio/audio_constant.h"
+#include "framework/audio/game_audio_manager.h"
 #include "engine/time/time.h"
 #include "level/pause/game_time_manager.h"
 #include "levelplay/events/thief/event_thief_manager.h"
@@ -109,6 +111,18 @@ TEST_F(ThiefTest, HeWalksInToHisPlaceAndDrainsEveryTwoSecondsUntilTied) {
     const int tied = TheThief()->drainCount;
     StepSeconds(4.1f);
     EXPECT_EQ(TheThief()->drainCount, tied);
+}
+
+TEST_F(ThiefTest, TheLevelHearsTheDoorAsHeStepsThroughIt) {
+    EnterPlaying();
+    bistro::GameAudioManager* audio = bistro::GameAudioManager::instance.get();
+    ASSERT_NE(audio, nullptr) << "the level places its sound manager";
+    ASSERT_NE(audio->spawnPool, nullptr);
+    ListedWave();
+    ASSERT_TRUE(StepUntil([this] { return TheThief()->GetMyState() == ThiefConstant::State_Door; }, 20));
+    const int before = audio->spawnPool->SpawnedCount(bistro::AudioConstant::Door);
+    ASSERT_TRUE(StepUntil([this] { return TheThief()->GetMyState() == ThiefConstant::State_In_Door; }, 10));
+    EXPECT_GT(audio->spawnPool->SpawnedCount(bistro::AudioConstant::Door), before);
 }
 
 TEST_F(ThiefTest, TheRopeLetGoAwayFromHimGoesBackAndTheDrainStartsOver) {
