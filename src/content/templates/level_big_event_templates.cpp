@@ -154,13 +154,16 @@ SceneObject* BuildThiefOpening(SceneObject* parent) {
     SceneObject* chef = Child("Chef", root, {-3, 12, 0});
     chef->transform().SetLocalScale({1.4f, 1.4f, 1});
     Skeleton(chef, "OpeningChef", LayerConstant::Info_Layer, 30000, "Idle");
-    // His warning, over his head to the right, read in the player's language.
-    SceneObject* bubble = Child("Bubble", chef, {3.6f, 4.6f, 0});
-    auto* art = bubble->AddComponent<engine::SpriteRenderer>();
+    // His warning, over his head to the right, read in the player's language. The bubble pops
+    // open by its scale; its picture and words are drawn larger inside it, to read at a glance.
+    SceneObject* bubble = Child("Bubble", chef, {4.6f, 5.6f, 0});
+    SceneObject* bubbleArt = Child("Art", bubble, {0, 0, 0});
+    bubbleArt->transform().SetLocalScale({1.6f, 1.6f, 1});
+    auto* art = bubbleArt->AddComponent<engine::SpriteRenderer>();
     art->sprite = engine::Resources::Current().FindSprite(Pack, "OpeningBubble");
     art->sortingLayerName = LayerConstant::Info_Layer;
     art->sortingOrder = 30001;
-    WorldLabel(bubble, "Event_Thief_Open_Tip", {0, 0, 0}, {700, 260}, 44, LayerConstant::Info_Layer, 30002, P::kBrown);
+    WorldLabel(bubbleArt, "Event_Thief_Open_Tip", {0, 0, 0}, {700, 260}, 44, LayerConstant::Info_Layer, 30002, P::kBrown);
     auto* open = root->AddComponent<EventThiefOpen>();
     open->positionArray = {from, stop};
     open->chefObj = chef;
