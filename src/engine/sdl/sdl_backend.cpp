@@ -8,6 +8,8 @@
 #include <cstring>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/sdl/sdl_audio_output.h"
 #include "engine/sdl/sdl_painter.h"
@@ -42,10 +44,18 @@ struct SdlBackend::Impl {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;  // the logical screen, painted each frame and shown scaled
+    // The logical screen at its own size, made and painted only when it is read back (a screen
+    // capture): the window is painted straight at its own scale.
+    SDL_Texture* frame = nullptr;
     std::unique_ptr<SdlPainter> painter;
     std::unique_ptr<SdlAudioOutput> audio;
-    bool painted = false;
+    // The last frame handed over. The engine keeps one draw list and refills it just before the
+    // next Present, so the list stays what this frame draws until then.
+    const DrawList* last = nullptr;
+    bool frameCurrent = false;  // the screen texture holds the last frame
+
+    // Paints the last frame (there must be one) into the screen texture, made the first time.
+    bool PaintScreenTexture();
     std::map<SDL_FingerID, int> fingers;  // active touches and the pointer id each was given
 
     int FingerPointer(SDL_FingerID id, bool down) {
@@ -104,15 +114,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 
     const int w = static_cast<int>(std::lround(options.screenSize.x));
     const int h = static_cast<int>(std::lround(options.screenSize.y));
-    m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!m.frame) return fail(fmt::format("SDL could not make the {}x{} screen texture: {}", w, h, SDL_GetError()));
-    SDL_SetTextureBlendMode(m.frame, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(m.frame, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(m.renderer, m.frame);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    SDL_SetRenderTarget(m.renderer, nullptr);
-
     m.painter = std::make_unique<SdlPainter>(m.renderer, w, h);
     if (!m.painter->fonts().ok()) Log::Warning("sdl: no font found; texts are not drawn");
 
@@ -150,6 +151,9 @@ std::string SdlBackend::RendererName() const {
     if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return {};
     return info.name ? info.name : "";
 }
+
+std::size_t SdlBackend::SpriteTextureCount() const { return impl_->painter->SpriteTextureCount(); }
+long long SdlBackend::SpriteTexturePixels() const { return impl_->painter->SpriteTexturePixels(); }
 
 Rect SdlBackend::ScreenArea() const {
     int ow = 0, oh = 0;
@@ -231,25 +235,60 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     }
 }
 
-void SdlBackend::Present(const DrawList& frame) {
+bool SdlBackend::Impl::PaintScreenTexture() {
+    const int w = static_cast<int>(std::lround(options.screenSize.x));
+    const int h = static_cast<int>(std::lround(options.screenSize.y));
+    if (!frame) {
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame) {
+            Log::Warning("sdl: no {}x{} texture to read the screen from: {}", w, h, SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer, frame);
+    painter->Paint(*last);
+    SDL_SetRenderTarget(renderer, nullptr);
+    frameCurrent = true;
+    return true;
+}
+
+void SdlBackend::PaintWindow() {
     Impl& m = *impl_;
-    SDL_SetRenderTarget(m.renderer, m.frame);
-    m.painter->Paint(frame);
     SDL_SetRenderTarget(m.renderer, nullptr);
-    m.painted = true;
-    // Off screen nobody sees the window; ReadWindowPixels paints it when asked.
-    if (m.options.offscreen) return;
+    SDL_RenderSetViewport(m.renderer, nullptr);
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
+    if (!m.last) return;
+    // The frame is painted in screen points, scaled and moved onto the letterboxed area: SDL's
+    // viewport is given in scaled points.
     const Rect a = ScreenArea();
-    const SDL_FRect dst{a.x, a.y, a.width, a.height};
-    SDL_RenderCopyF(m.renderer, m.frame, nullptr, &dst);
+    const Vec2 s = m.options.screenSize;
+    const float scale = a.width / s.x;
+    if (scale <= 0) return;
+    SDL_RenderSetScale(m.renderer, scale, scale);
+    const SDL_Rect view{static_cast<int>(std::lround(a.x / scale)), static_cast<int>(std::lround(a.y / scale)),
+                        static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
+    SDL_RenderSetViewport(m.renderer, &view);
+    m.painter->Paint(*m.last, scale);
+    SDL_RenderSetViewport(m.renderer, nullptr);
+    SDL_RenderSetScale(m.renderer, 1, 1);
+}
+
+void SdlBackend::Present(const DrawList& frame) {
+    Impl& m = *impl_;
+    m.last = &frame;
+    m.frameCurrent = false;
+    // Off screen nobody sees the window; the read backs paint what they need.
+    if (m.options.offscreen) return;
+    PaintWindow();
     SDL_RenderPresent(m.renderer);
 }
 
 bool SdlBackend::ReadPixels(const Rect& area, PixelImage& out) {
     Impl& m = *impl_;
-    if (!m.painted) return false;
+    if (!m.last) return false;
+    if (!m.frameCurrent && !m.PaintScreenTexture()) return false;
     const Vec2 s = m.options.screenSize;
     const int sw = static_cast<int>(std::lround(s.x)), sh = static_cast<int>(std::lround(s.y));
     // Screen rectangle (origin lower left) to texture rows (origin upper left), inside the screen.
@@ -278,12 +317,7 @@ bool SdlBackend::ReadWindowPixels(PixelImage& out) {
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(m.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
     // Painted again rather than read after presenting: a presented back buffer may be undefined.
-    SDL_SetRenderTarget(m.renderer, nullptr);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    const Rect a = ScreenArea();
-    const SDL_FRect dst{a.x, a.y, a.width, a.height};
-    SDL_RenderCopyF(m.renderer, m.frame, nullptr, &dst);
+    PaintWindow();
     out.width = ow;
     out.height = oh;
     out.rgba.assign(static_cast<std::size_t>(ow) * static_cast<std::size_t>(oh) * 4, 0);

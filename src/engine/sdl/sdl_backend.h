@@ -4,6 +4,7 @@
 // renderer, so a run without a display still paints real pictures for screen captures.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +48,14 @@ public:
     // What the window shows, bars included: RGBA rows from the top at the window's output size.
     bool ReadWindowPixels(PixelImage& out);
     std::string RendererName() const;
+    // Textures held for sprites' pictures, and their pixels.
+    std::size_t SpriteTextureCount() const;
+    long long SpriteTexturePixels() const;
 
 private:
     SdlBackend();
+    // The last frame painted into the window's back buffer at the window's scale, bars around it.
+    void PaintWindow();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

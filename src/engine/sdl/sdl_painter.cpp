@@ -78,6 +78,12 @@ SDL_Point LabelRoom(SpriteShape shape, int w, int h) {
             std::max(1, static_cast<int>(static_cast<float>(h) * fh))};
 }
 
+// A placeholder of one colour in every pixel: a rectangle's pixel centres all lie at least half a
+// pixel inside it, so that its soft edge never shows, and only an outline or a label would vary it.
+bool IsSolidPlaceholder(const Sprite& sprite) {
+    return sprite.shape == SpriteShape::Rect && sprite.outline.a <= 0 && sprite.label.empty();
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
@@ -93,13 +99,19 @@ SdlPainter::~SdlPainter() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-void SdlPainter::Paint(const DrawList& frame) {
+void SdlPainter::Paint(const DrawList& frame, float scale) {
     ++frame_;
+    scale_ = scale > 0 ? scale : 1;
+    placeholderScale_ = std::max(placeholderScale_, std::min(scale_, 1.0f));
     clips_.clear();
     ApplyClip();
+    // The screen is filled rather than the target cleared: the target may be a window with bars
+    // around the screen.
     SDL_Color clear = ToSdl(frame.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    const SDL_Rect screen{0, 0, width_, height_};
+    SDL_RenderFillRect(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& cmd : frame.commands) {
         switch (cmd.kind) {
@@ -116,12 +128,24 @@ void SdlPainter::Paint(const DrawList& frame) {
 
 void SdlPainter::PaintTriangles(const DrawCommand& cmd) {
     if (clippedOut_ || cmd.vertices.size() < 3 || cmd.color.a <= 0) return;
+    SDL_Texture* tex = nullptr;
     bool placeholder = false;
-    SDL_Texture* tex = cmd.sprite ? SpriteTexture(cmd.sprite, placeholder) : nullptr;
-    if (cmd.sprite && !tex) return;
+    Color tint = cmd.color;
     int texW = 1, texH = 1;
-    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
-    const SDL_Color col = ToSdl(cmd.color);
+    if (cmd.sprite) {
+        const SpriteEntry& picture = SpritePicture(cmd.sprite);
+        placeholder = picture.placeholder;
+        if (picture.solid) {
+            tint = tint * cmd.sprite->color;
+            if (tint.a <= 0) return;
+        } else {
+            tex = picture.tex.texture;
+            if (!tex) return;
+            texW = picture.tex.width;
+            texH = picture.tex.height;
+        }
+    }
+    const SDL_Color col = ToSdl(tint);
     const std::size_t n = cmd.vertices.size() / 3 * 3;
     const float h = static_cast<float>(height_);
     std::vector<SDL_Vertex>& in = converted_;
@@ -399,7 +423,7 @@ void SdlPainter::ApplyClip() {
     if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlPainter::SpriteTexture(const SpritePtr& sprite, bool& placeholder) {
+const SdlPainter::SpriteEntry& SdlPainter::SpritePicture(const SpritePtr& sprite) {
     auto it = sprites_.find(sprite.get());
     if (it != sprites_.end() && it->second.sprite.lock() != sprite) {
         // A new sprite at the address of a gone one.
@@ -410,17 +434,22 @@ SDL_Texture* SdlPainter::SpriteTexture(const SpritePtr& sprite, bool& placeholde
     if (it == sprites_.end()) {
         SpriteEntry e;
         e.sprite = sprite;
-        e.tex.texture = MakeSpriteTexture(*sprite, e.placeholder);
+        MakeSpriteTexture(*sprite, e);
         it = sprites_.emplace(sprite.get(), e).first;
+    } else if (SpriteEntry& e = it->second; e.placeholder && !e.solid && e.scale < placeholderScale_) {
+        // Shown larger than it was painted (a bigger window, or a read back at the screen's size).
+        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+        e.tex.texture = nullptr;
+        MakeSpriteTexture(*sprite, e);
     }
     it->second.tex.lastUsed = frame_;
-    placeholder = it->second.placeholder;
-    return it->second.tex.texture;
+    return it->second;
 }
 
-SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite, bool& placeholder) {
+void SdlPainter::MakeSpriteTexture(const Sprite& sprite, SpriteEntry& entry) {
     SDL_Texture* tex = nullptr;
-    placeholder = false;
+    entry.placeholder = false;
+    entry.solid = false;
     if (!sprite.imagePath.empty() && !badImages_.count(sprite.imagePath)) {
         if (SDL_Surface* img = IMG_Load(sprite.imagePath.c_str())) {
             tex = SDL_CreateTextureFromSurface(renderer_, img);
@@ -433,8 +462,13 @@ SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite, bool& placehold
         }
     }
     if (!tex) {
-        placeholder = true;
-        float w = std::max(1.0f, sprite.size.x), h = std::max(1.0f, sprite.size.y);
+        entry.placeholder = true;
+        if (IsSolidPlaceholder(sprite)) {
+            entry.solid = true;
+            return;
+        }
+        entry.scale = placeholderScale_ > 0 ? placeholderScale_ : 1;
+        float w = std::max(1.0f, sprite.size.x * entry.scale), h = std::max(1.0f, sprite.size.y * entry.scale);
         const float big = std::max(w, h);
         if (big > kMaxTextureSide) {
             w *= kMaxTextureSide / big;
@@ -446,19 +480,34 @@ SDL_Texture* SdlPainter::MakeSpriteTexture(const Sprite& sprite, bool& placehold
         SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(art.rgba.data(), iw, ih, 32, iw * 4, SDL_PIXELFORMAT_RGBA32);
         if (!surf) {
             Log::Warning("sprite {}: no surface for its placeholder ({})", sprite.name, SDL_GetError());
-            return nullptr;
+            return;
         }
         if (!sprite.label.empty()) DrawLabel(surf, sprite);
         tex = SDL_CreateTextureFromSurface(renderer_, surf);
         SDL_FreeSurface(surf);
         if (!tex) {
             Log::Warning("sprite {}: no texture for its placeholder ({})", sprite.name, SDL_GetError());
-            return nullptr;
+            return;
         }
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return tex;
+    entry.tex.texture = tex;
+    SDL_QueryTexture(tex, nullptr, nullptr, &entry.tex.width, &entry.tex.height);
+}
+
+std::size_t SdlPainter::SpriteTextureCount() const {
+    std::size_t n = 0;
+    for (const auto& [k, e] : sprites_)
+        if (e.tex.texture) ++n;
+    return n;
+}
+
+long long SdlPainter::SpriteTexturePixels() const {
+    long long n = 0;
+    for (const auto& [k, e] : sprites_)
+        if (e.tex.texture) n += static_cast<long long>(e.tex.width) * e.tex.height;
+    return n;
 }
 
 void SdlPainter::DrawLabel(SDL_Surface* target, const Sprite& sprite) {

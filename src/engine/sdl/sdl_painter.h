@@ -1,6 +1,9 @@
-// Paints a frame's draw list onto the renderer's current target, which is the logical screen:
-// triangles with a sprite's texture or a flat colour, clip rectangles and laid-out text. Keeps the
-// textures it makes (sprite pictures, pieces of text) and text layouts between frames.
+// Paints a frame's draw list onto the renderer's current target in screen points (the renderer's
+// scale takes them to the target's pixels): triangles with a sprite's texture or a flat colour,
+// clip rectangles and laid-out text. Keeps the textures it makes (sprite pictures, pieces of text)
+// and text layouts between frames. A placeholder picture is painted at the size it is shown (its
+// size times the largest scale asked so far, at most its own size); a placeholder that is one
+// flat colour throughout (a rectangle without outline or label) needs no texture at all.
 #pragma once
 
 #include <SDL.h>
@@ -23,7 +26,11 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    void Paint(const DrawList& frame);
+    // scale: target pixels per screen point.
+    void Paint(const DrawList& frame, float scale = 1);
+    // Textures the painter holds for sprites, and their pixels: what it costs in memory.
+    std::size_t SpriteTextureCount() const;
+    long long SpriteTexturePixels() const;
     FontLibrary& fonts() { return fonts_; }
 
 private:
@@ -36,6 +43,8 @@ private:
         std::weak_ptr<const Sprite> sprite;
         CachedTexture tex;
         bool placeholder = false;  // painted from the description, not read from an image file
+        bool solid = false;        // a placeholder of one flat colour: drawn without a texture
+        float scale = 1;           // a placeholder's pixels per sprite pixel
     };
     struct LayoutEntry {
         TextLayout layout;
@@ -58,9 +67,9 @@ private:
     void PushClip(const Rect& box);
     void PopClip();
     void ApplyClip();
-    // The sprite's texture; placeholder tells whether it was painted from the description.
-    SDL_Texture* SpriteTexture(const SpritePtr& sprite, bool& placeholder);
-    SDL_Texture* MakeSpriteTexture(const Sprite& sprite, bool& placeholder);
+    // The sprite's picture, made the first time it is drawn.
+    const SpriteEntry& SpritePicture(const SpritePtr& sprite);
+    void MakeSpriteTexture(const Sprite& sprite, SpriteEntry& entry);
     void DrawLabel(SDL_Surface* target, const Sprite& sprite);
     const CachedTexture* TextTexture(FontFace face, int size, int outline, const std::string& text);
     const LayoutEntry& Layout(const DrawCommand& cmd);
@@ -69,6 +78,8 @@ private:
     SDL_Renderer* renderer_;
     int width_, height_;
     bool software_ = false;
+    float scale_ = 1;             // of the frame being painted
+    float placeholderScale_ = 0;  // the largest scale placeholders were asked at, at most 1
     FontLibrary fonts_;
     uint64_t frame_ = 0;
     std::vector<SDL_Rect> clips_;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -144,6 +145,101 @@ TEST(SdlWindow, ScreenIsLetterboxedInTheWindow) {
     ASSERT_TRUE(b->ReadPixels({0, 0, 1080, 1920}, screen));
     EXPECT_EQ(screen.width, 1080);
     EXPECT_EQ(screen.height, 1920);
+}
+
+engine::DrawCommand Quad(engine::Rect r, engine::Color c, engine::SpritePtr sprite = nullptr) {
+    engine::DrawCommand cmd;
+    cmd.color = c;
+    cmd.sprite = std::move(sprite);
+    const engine::Vec2 a{r.x, r.y}, b{r.xMax(), r.y}, c2{r.xMax(), r.yMax()}, d{r.x, r.yMax()};
+    cmd.vertices = {{a, {0, 0}}, {b, {1, 0}}, {c2, {1, 1}}, {a, {0, 0}}, {c2, {1, 1}}, {d, {0, 1}}};
+    return cmd;
+}
+
+// RGB of a picture's pixel (column, row from the top).
+std::array<int, 3> Pixel(const engine::PixelImage& img, int x, int y) {
+    const uint8_t* p = img.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
+                                          static_cast<std::size_t>(x)) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+bool Near(std::array<int, 3> got, std::array<int, 3> want) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(got[static_cast<std::size_t>(i)] - want[static_cast<std::size_t>(i)]) > 6) return false;
+    return true;
+}
+
+// The window is painted straight at its own scale: the frame's quads and clips land where the
+// scaled screen puts them, inside the bars.
+TEST(SdlWindow, FrameIsPaintedAtTheWindowsScaleInsideTheBars) {
+    auto b = MakeBackend(800, 800);  // the screen is 450 x 800 from x = 175
+    ASSERT_TRUE(b);
+    engine::DrawList frame;
+    frame.clearColor = {0, 0, 1, 1};
+    frame.commands.push_back(Quad({0, 0, 540, 960}, {1, 0, 0, 1}));  // the lower left quarter
+    engine::DrawCommand clip;
+    clip.kind = engine::DrawCommand::Kind::ClipPush;
+    clip.box = {540, 960, 540, 960};  // the upper right quarter
+    frame.commands.push_back(clip);
+    frame.commands.push_back(Quad({0, 0, 1080, 1920}, {0, 1, 0, 1}));
+    engine::DrawCommand unclip;
+    unclip.kind = engine::DrawCommand::Kind::ClipPop;
+    frame.commands.push_back(unclip);
+    b->Present(frame);
+    engine::PixelImage win;
+    ASSERT_TRUE(b->ReadWindowPixels(win));
+    const std::array<int, 3> red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    EXPECT_TRUE(Near(Pixel(win, 180, 795), red));
+    EXPECT_TRUE(Near(Pixel(win, 395, 405), red));
+    EXPECT_TRUE(Near(Pixel(win, 405, 395), green));
+    EXPECT_TRUE(Near(Pixel(win, 620, 5), green));
+    EXPECT_TRUE(Near(Pixel(win, 180, 5), blue));
+    EXPECT_TRUE(Near(Pixel(win, 620, 795), blue));
+    EXPECT_TRUE(Near(Pixel(win, 170, 400), black));
+    EXPECT_TRUE(Near(Pixel(win, 630, 400), black));
+    // A read back gets the frame at the screen's own size.
+    engine::PixelImage screen;
+    ASSERT_TRUE(b->ReadPixels({0, 0, 1080, 1920}, screen));
+    EXPECT_TRUE(Near(Pixel(screen, 5, 1915), red));
+    EXPECT_TRUE(Near(Pixel(screen, 535, 965), red));
+    EXPECT_TRUE(Near(Pixel(screen, 545, 955), green));
+    EXPECT_TRUE(Near(Pixel(screen, 5, 5), blue));
+}
+
+// Placeholder pictures are painted at the size the window shows them, and again at the screen's
+// size once a read back needs them there; a flat rectangle needs no picture at all.
+TEST(SdlWindow, PlaceholdersArePaintedAtTheSizeTheyAreShown) {
+    auto b = MakeBackend(540, 960);  // half the screen's size
+    ASSERT_TRUE(b);
+    auto circle = std::make_shared<engine::Sprite>();
+    circle->shape = engine::SpriteShape::Circle;
+    circle->color = {0, 1, 0, 1};
+    circle->size = {400, 400};
+    auto flat = std::make_shared<engine::Sprite>();
+    flat->shape = engine::SpriteShape::Rect;
+    flat->color = {1, 0, 1, 1};
+    flat->size = {300, 100};
+    engine::DrawList frame;
+    frame.commands.push_back(Quad({0, 0, 400, 400}, engine::Color::White(), circle));
+    frame.commands.push_back(Quad({600, 0, 300, 100}, {1, 1, 0, 1}, flat));  // magenta times yellow: red
+    b->Present(frame);
+    engine::PixelImage win;
+    ASSERT_TRUE(b->ReadWindowPixels(win));
+    EXPECT_EQ(b->SpriteTextureCount(), 1u);
+    EXPECT_EQ(b->SpriteTexturePixels(), 200 * 200);
+    EXPECT_TRUE(Near(Pixel(win, 100, 860), {0, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(win, 3, 957), {31, 26, 23}));  // the circle leaves its corner alone
+    EXPECT_TRUE(Near(Pixel(win, 375, 935), {255, 0, 0}));
+
+    engine::PixelImage screen;
+    ASSERT_TRUE(b->ReadPixels({0, 0, 1080, 1920}, screen));
+    EXPECT_EQ(b->SpriteTextureCount(), 1u);
+    EXPECT_EQ(b->SpriteTexturePixels(), 400 * 400);
+    EXPECT_TRUE(Near(Pixel(screen, 200, 1720), {0, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(screen, 6, 1913), {31, 26, 23}));
+    EXPECT_TRUE(Near(Pixel(screen, 601, 1919), {255, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(screen, 899, 1821), {255, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(screen, 901, 1870), {31, 26, 23}));
 }
 
 TEST(SdlInput, MouseDragIsPressMovesAndRelease) {
