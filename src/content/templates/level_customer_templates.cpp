@@ -141,7 +141,8 @@ void AddPatienceBar(SceneObject* root, engine::Vec3 at) {
     barCanvas->renderMode = engine::RenderMode::WorldSpace;
     barCanvas->sortingLayerName = Layer;
     barCanvas->sortingOrder = 20040;
-    bar->AddComponent<engine::RectTransform>()->sizeDelta = {320, 66};
+    // Narrower than the two seats of a table are apart: neighbours' bars never touch.
+    bar->AddComponent<engine::RectTransform>()->sizeDelta = {280, 66};
     bar->transform().SetLocalScale({0.01f, 0.01f, 1});
     P::Picture(bar, "UI/Role/EmoLoadingBar/EmoLoadingBar", "GUI-EmoLoadingBarBg");
     auto* slider = bar->AddComponent<engine::Slider>();

@@ -295,6 +295,7 @@ void CustomerID::UpdateMakeOrder() {
         return;
     }
     CheckOrderStyle();
+    PlaceOrderBubbles();
     if (IsFirstPassLevel()) {
         if (GameTutorialManager* t = Tutorial(); t && static_cast<int>(t->tutorialType) == 1) {
             if (boNumber == 1) t->RunTutorial(1, 6);
@@ -555,6 +556,24 @@ void CustomerID::CheckOrderStyle() {
         customerFoodManager->SetupOrderStylePosition(CustomerConstant::Order_Style_Offset);
     else if (x >= positonX[1])
         customerFoodManager->SetupOrderStylePosition(-CustomerConstant::Order_Style_Offset);
+}
+
+void CustomerID::PlaceOrderBubbles() {
+    Seat* seat = GetSeat();
+    SeatArea* table = seat ? seat->GetSeatArea() : nullptr;
+    if (!table) return;
+    // The nearest other seat of the table, by its distance across.
+    const float mine = seat->transform().position().x;
+    float across = 0;
+    for (Seat* other : table->GetSeatList()) {
+        if (!other || other == seat) continue;
+        const float d = mine - other->transform().position().x;
+        if (across == 0 || std::abs(d) < std::abs(across)) across = d;
+    }
+    if (std::abs(across) < 0.01f) return;
+    // Half the way to the neighbour, less a small gap between the two bubbles.
+    constexpr float Gap = 0.3f;
+    customerFoodManager->SetBubbleRoom(across > 0 ? 1 : -1, std::abs(across) / 2 - Gap / 2);
 }
 
 Seat* CustomerID::GetSeat() const {

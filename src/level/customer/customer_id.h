@@ -105,6 +105,8 @@ public:
     void ShowSpeicalEffect(bool show);
     // Shifts the order bubble toward the room's middle near the side walls.
     void CheckOrderStyle();
+    // At a table with another seat, the order bubbles grow away from the neighbour's seat.
+    void PlaceOrderBubbles();
     // The seat, or null while the customer has none.
     Seat* GetSeat() const;
 

@@ -27,6 +27,11 @@ public:
     void InitData(CustomerID* owner, const CustomerGroupData& member);
     // The bubbles of three and four orders at local (x, 0.12), their arrows at (-x, 0.78).
     void SetupOrderStylePosition(float x);
+    // A guest seated beside a neighbour: its bubbles reach at most reach (world units) toward the
+    // neighbour's side and grow away from it (side -1: to the left, 1: to the right), so that the
+    // two orders never cover each other; they keep inside the camera's view, and the arrow of a
+    // long bubble still points at the guest. Side 0 changes nothing.
+    void SetBubbleRoom(int side, float reach);
     // The seat's big glass, skin food id + "_1" when shown, + "_2" when hidden.
     void ShowGlassObj(bool show, int foodId);
     bool IsFailedFoodState() const { return foodState == Failed_Food_State; }

@@ -1,5 +1,6 @@
 #include "levelplay/results/aim_gift.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/skeleton_graphic.h"
@@ -7,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/cache/sub_sprite_manager.h"
 #include "shell/config/item_data.h"
@@ -18,6 +20,7 @@ void AimGift::Awake() {
     if (engine::SceneObject* item = root->Find("Item")) {
         itemImage = item->GetComponent<engine::Image>();
         if (itemImage) itemImage->SetEnabled(false);
+        if (auto* rect = item->GetComponent<engine::RectTransform>()) itemRoom_ = rect->sizeDelta;
     }
     effectObj = root->Find("Effect");
     BGObj = root->Find("BG");
@@ -42,7 +45,12 @@ void AimGift::ShowItemImage(const ItemData* item) {
     if (!icon) engine::Log::Debug("AimGift: the item {} has no icon \"{}\"", item->refId, item->smallIcon);
     itemImage->sprite = icon;
     itemImage->SetEnabled(icon != nullptr);
-    if (icon) itemImage->SetNativeSize();
+    if (!icon) return;
+    itemImage->SetNativeSize();
+    auto* rect = itemImage->sceneObject()->GetComponent<engine::RectTransform>();
+    if (!rect || itemRoom_.x <= 0 || itemRoom_.y <= 0 || rect->sizeDelta.x <= 0 || rect->sizeDelta.y <= 0) return;
+    const float fit = std::min({1.0f, itemRoom_.x / rect->sizeDelta.x, itemRoom_.y / rect->sizeDelta.y});
+    rect->sizeDelta = rect->sizeDelta * fit;
 }
 
 std::string AimGift::NumText() const {

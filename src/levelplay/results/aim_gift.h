@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ public:
     engine::Ref<engine::SceneObject> getObj;
 
     void DisplayBG(bool show);
-    // The item's small icon at its native size; a missing item or icon leaves the box without one.
+    // The item's small icon at its native size, shrunk (in proportion) to the room the box gives
+    // it so that it stays on its box; a missing item or icon leaves the box without one.
     void ShowItemImage(const ItemData* item);
     // "×" and the count: "×3".
     void ShowItemNum(int n);
@@ -39,6 +41,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::Vec2 itemRoom_;  // the icon's room: its place's size in the template (0: no limit)
 };
 
 }  // namespace bistro

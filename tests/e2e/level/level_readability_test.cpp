@@ -1,9 +1,10 @@
 // A guest waiting for its dishes reads on a phone-sized screen: the figure, the dish it ordered, its
 // patience bar and what it says are drawn large enough to tell apart, measured on the frames the
-// level draws.
+// level draws; two guests at one table never have their orders drawn over each other.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/draw_list.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +12,8 @@
 #include "framework/ui/local_string.h"
 #include "framework/utils/common_utils.h"
 #include "level/customer/customer_talk_utils.h"
+#include "level/floor/seat.h"
+#include "level/order/customer_food_manager.h"
 #include "level_fixture.h"
 #include "support/drawn_box.h"
 
@@ -34,7 +37,61 @@ protected:
         }
         return nullptr;
     }
+    // Plays, serving nobody, until two guests of one table wait for their food.
+    std::pair<bistro::CustomerID*, bistro::CustomerID*> UntilNeighboursWaitForFood(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            Step();
+            bistro::GameDiningFlowManager* flow = Hub() ? Hub()->gameDiningFlowManager.get() : nullptr;
+            if (!flow) continue;
+            std::vector<bistro::CustomerID*> waiting;
+            for (const auto& ref : flow->customerInSceneList)
+                if (bistro::CustomerID* c = ref.get();
+                    c && c->GetMyState() == CustomerConstant::State_Wait_Food && c->GetSeat())
+                    waiting.push_back(c);
+            for (bistro::CustomerID* a : waiting)
+                for (bistro::CustomerID* b : waiting)
+                    if (a != b && a->GetSeat()->GetSeatArea() == b->GetSeat()->GetSeatArea()) return {a, b};
+        }
+        return {nullptr, nullptr};
+    }
 };
+
+// Whatever the two ordered (one to four dishes each), both bubbles show whole on the screen, apart,
+// each over its own guest.
+TEST_F(GuestReadability, TheOrdersOfTwoGuestsAtOneTableNeverCoverEachOther) {
+    EnterLevel(3);
+    auto [left, right] = UntilNeighboursWaitForFood(150);
+    ASSERT_NE(left, nullptr) << Describe();
+    StepSeconds(1);  // the bubbles have opened
+    if (left->transform().position().x > right->transform().position().x) std::swap(left, right);
+    auto show = [](bistro::CustomerID* guest, int k) {
+        guest->customerFoodManager->HideAllOrderStyle();
+        engine::SceneObject* style = guest->customerFoodManager->GetOrderStyle(k);
+        style->SetActive(true);
+        style->transform().SetLocalScale({1, 1, 1});
+        return style;
+    };
+    for (int a = 1; a <= 4; ++a)
+        for (int b = 1; b <= 4; ++b) {
+            engine::SceneObject* leftBubble = show(left, a);
+            engine::SceneObject* rightBubble = show(right, b);
+            Step();
+            const engine::DrawList& frame = backend().lastFrame();
+            const std::string what = std::to_string(a) + " and " + std::to_string(b) + " dishes";
+            const DrawnBox l = DrawnBox::Of(frame, leftBubble), r = DrawnBox::Of(frame, rightBubble);
+            EXPECT_FALSE(l.Overlaps(r)) << what;
+            EXPECT_LE(l.right, r.left) << what << ": the left guest's order stays on the left";
+            EXPECT_TRUE(l.Inside(DrawnBox::Screen(frame)) && r.Inside(DrawnBox::Screen(frame))) << what;
+            for (auto [guest, cloud] : {std::pair{left, l}, std::pair{right, r}}) {
+                const DrawnBox figure = DrawnBox::Of(frame, guest->sceneObject()->Find("Animator"));
+                const float middle = (figure.left + figure.right) / 2;
+                EXPECT_TRUE(cloud.left < middle && middle < cloud.right) << what << ": a bubble stands over its guest";
+            }
+            // The patience bars stand apart too.
+            EXPECT_FALSE(DrawnBox::Of(frame, left->sceneObject()->Find("ImpatientTime"))
+                             .Overlaps(DrawnBox::Of(frame, right->sceneObject()->Find("ImpatientTime"))));
+        }
+}
 
 TEST_F(GuestReadability, AWaitingGuestItsOrderAndItsPatienceAreDrawnLargeEnoughToRead) {
     EnterLevel(3);

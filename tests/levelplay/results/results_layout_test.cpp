@@ -1,12 +1,15 @@
 // How the results window lays out what it draws from pictures: the gold amount's digits read at a
 // useful size, sit next to each other and stay in the gold bar beside the coin; the words on the
-// back and draw-again buttons fit inside their buttons in every language.
+// back and draw-again buttons fit inside their buttons in every language; a drawn prize's icon
+// stays on its gift box.
 #include "results_window_support.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/core/sprite.h"
+#include "levelplay/results/aim_gift.h"
+#include "support/drawn_box.h"
 #include "engine/ui/image.h"
 #include "framework/cache/sub_sprite_manager.h"
 #include "shell/config/language_type.h"
@@ -104,5 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"DrawAgainEnglish", bistro::LanguageType::en_US, "AdsButton", "ImageTxt"},
                       WordCase{"DrawAgainChinese", bistro::LanguageType::zh_CN, "AdsButton", "ImageTxt"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using PrizeIconTest = results_test::ResultsWindowFixture;
+
+TEST_F(PrizeIconTest, EachShownPrizeIconStaysOnItsBoxInItsOwnShape) {
+    // The level's sprite packs (the items' icons among them), as the game loads them for a level.
+    bistro::SubSpriteManager::GetInstance()->LoadResourcesByScene(bistro::SceneConstant::Scene_Operation);
+    app().prefs().SetInt(bistro::AdMgr::ADSCURPLAYCOUNTKEY, bistro::AdMgr::ADSMAXPLAYCOUNT);
+    Open();
+    ReachStartAims();
+    // The draws run and the boxes left closed show what they held.
+    ASSERT_TRUE(RunUntil([&] { return ref && ref->IsFirstDrawStarted() && !ref->draw.IsRunning() &&
+                                      ref->luckDrawState == bistro::LuckDrawState::NotCan && ref->luckDrawCount <= 0; },
+                         40));
+    StepSeconds(3);
+    const engine::DrawList& frame = backend().lastFrame();
+    int shown = 0;
+    for (const auto& [index, gift] : window->allAimGiftDict) {
+        engine::Image* icon = gift->itemImage.get();
+        if (!icon || !icon->enabled() || !icon->sprite) continue;
+        ++shown;
+        const bistro_test::DrawnBox drawn = bistro_test::DrawnBox::Of(frame, icon->sceneObject());
+        const bistro_test::DrawnBox box = bistro_test::DrawnBox::Of(frame, gift->sceneObject());
+        ASSERT_FALSE(box.empty()) << "box " << int(index);
+        EXPECT_TRUE(drawn.Inside(box)) << "box " << int(index) << ": the icon (" << drawn.width() << " x "
+                                       << drawn.height() << ") stays on its box (" << box.width() << " x "
+                                       << box.height() << ")";
+        EXPECT_NEAR(drawn.width() / drawn.height(), icon->sprite->size.x / icon->sprite->size.y, 0.02f)
+            << "box " << int(index) << " keeps the icon's shape";
+    }
+    EXPECT_GT(shown, 0) << "the draws revealed prizes";
+}
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "level/topbar/topbar_message.h"
 #include "level/topbar/topbar_model.h"
 #include "levelplay/aims/game_aim_tip_manager.h"
+#include "shell/config/aim_data.h"
 #include "levelplay/results/double_gold_menu.h"
 #include "levelplay/results/game_over_manager.h"
 #include "levelplay/results/game_over_window.h"
@@ -95,6 +96,13 @@ protected:
         window = obj->GetComponent<bistro::GameOverWindow>();
         ASSERT_NE(window, nullptr);
         ref = window;
+    }
+
+    // Every start aim of the level reached.
+    void ReachStartAims() {
+        for (const auto& row : level->aimTipData->GetAllAimDataList())
+            if (auto* start = dynamic_cast<const bistro::StartAimData*>(row.get()))
+                tips->playerAimTimes[start->aimType] = start->number;
     }
 
     // Steps frames until the condition holds; false when seconds of game time pass first.

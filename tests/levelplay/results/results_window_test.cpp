@@ -39,13 +39,6 @@ protected:
     // No double-gold offer: today's ads are used up.
     void NoOffer() { app().prefs().SetInt(bistro::AdMgr::ADSCURPLAYCOUNTKEY, bistro::AdMgr::ADSMAXPLAYCOUNT); }
 
-    // Every start aim of the level reached.
-    void ReachStartAims() {
-        for (const auto& row : level->aimTipData->GetAllAimDataList())
-            if (auto* start = dynamic_cast<const bistro::StartAimData*>(row.get()))
-                tips->playerAimTimes[start->aimType] = start->number;
-    }
-
     bool DrawsDone() {
         return ref && ref->IsFirstDrawStarted() && ref->luckDrawCount <= 0 && ref->luckDrawState == LuckDrawState::NotCan &&
                !ref->draw.IsRunning();
