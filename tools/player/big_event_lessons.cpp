@@ -56,8 +56,12 @@ bool ThiefWantsTying(bistro::EventThiefManager* thieves) {
     auto* thief = thieves->thiefObj->GetComponent<bistro::Thief>();
     auto* tied = thieves->thiefObj->GetComponent<bistro::ThiefDragAndDrop>();
     const int state = thief ? thief->GetMyState() : 0;
-    return tied && !tied->IsCanDrag && state >= bistro::ThiefConstant::State_Yell && thieves->ropeObj &&
-           thieves->ropeObj->activeSelf();
+    if (!tied || tied->IsCanDrag || state < bistro::ThiefConstant::State_Yell || !thieves->ropeObj ||
+        !thieves->ropeObj->activeSelf())
+        return false;
+    // It slides in from off the screen; a player takes it once it has come to rest.
+    auto* rope = thieves->ropeObj->GetComponent<bistro::RopeDragAndDrop>();
+    return rope && std::fabs(thieves->ropeObj->transform().position().x - rope->Aim_Position.x) < 0.05f;
 }
 
 }  // namespace

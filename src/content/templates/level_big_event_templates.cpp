@@ -156,7 +156,7 @@ SceneObject* BuildThiefOpening(SceneObject* parent) {
     Skeleton(chef, "OpeningChef", LayerConstant::Info_Layer, 30000, "Idle");
     // His warning, over his head to the right, read in the player's language. The bubble pops
     // open by its scale; its picture and words are drawn larger inside it, to read at a glance.
-    SceneObject* bubble = Child("Bubble", chef, {4.6f, 5.6f, 0});
+    SceneObject* bubble = Child("Bubble", chef, {4.6f, 6.6f, 0});
     SceneObject* bubbleArt = Child("Art", bubble, {0, 0, 0});
     bubbleArt->transform().SetLocalScale({1.6f, 1.6f, 1});
     auto* art = bubbleArt->AddComponent<engine::SpriteRenderer>();
@@ -194,8 +194,10 @@ SceneObject* BuildThiefManager(SceneObject* parent) {
 
     SceneObject* thief = BuildThief(root);
 
-    // The rope waits at the floor's left edge, sliding in from off the screen.
-    SceneObject* rope = Child("Rope", root, {-7.5f, 6, 0});
+    // The rope waits at the floor's left edge, half way up the room where nothing stands, sliding
+    // in from off the screen.
+    SceneObject* rope = Child("Rope", root, {-7.5f, 14, 0});
+    rope->transform().SetLocalScale({1.3f, 1.3f, 1});
     auto* ropeArt = rope->AddComponent<engine::SpriteRenderer>();
     ropeArt->sprite = engine::Resources::Current().FindSprite(Pack, "Rope");
     ropeArt->sortingLayerName = LayerConstant::Menu_Layer;

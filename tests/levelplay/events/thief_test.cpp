@@ -113,6 +113,21 @@ TEST_F(ThiefTest, HeWalksInToHisPlaceAndDrainsEveryTwoSecondsUntilTied) {
     EXPECT_EQ(TheThief()->drainCount, tied);
 }
 
+TEST_F(ThiefTest, TheRopeSlidesInFromOffTheLeftEdgeToTheFloor) {
+    EnterPlaying();
+    auto* rope = Rope()->GetComponent<bistro::RopeDragAndDrop>();
+    // Where it was made: left of the screen, half way up the room.
+    EXPECT_LT(rope->Init_Position.x, 0);
+    EXPECT_GT(rope->Init_Position.y, 5);
+    ThiefYells();
+    const engine::Vec3 at = Rope()->transform().position();
+    EXPECT_NEAR(at.x, rope->Init_Position.x + 10, 1e-3f);
+    EXPECT_NEAR(at.y, rope->Init_Position.y, 1e-3f);
+    // On the floor, where a drag can start (the rope is held within x 1.5..30 and y 1..30).
+    EXPECT_GE(at.x, 1.5f);
+    EXPECT_GE(at.y, 1.0f);
+}
+
 TEST_F(ThiefTest, TheLevelHearsTheDoorAsHeStepsThroughIt) {
     EnterPlaying();
     bistro::GameAudioManager* audio = bistro::GameAudioManager::instance.get();

@@ -19,6 +19,8 @@ namespace bistro {
 void EventThiefManager::Awake() {
     // The car waits at the street's start; until the first appearance nothing of the event shows.
     if (EventCar* car = eventCarObj ? eventCarObj->GetComponent<EventCar>() : nullptr) car->ResetToStart();
+    // The rope wakes only when first shown, after it has been moved about: it takes its places now.
+    if (RopeDragAndDrop* rope = ropeObj ? ropeObj->GetComponent<RopeDragAndDrop>() : nullptr) rope->TakePlaces();
     DisplayRopeObj(false);
     if (engine::SceneObject* thief = thiefObj.get()) thief->SetActive(false);
     if (engine::SceneObject* car = eventCarObj.get()) car->SetActive(false);

@@ -18,10 +18,16 @@
 
 namespace bistro {
 
-void RopeDragAndDrop::Awake() {
+void RopeDragAndDrop::TakePlaces() {
+    if (placed_) return;
+    placed_ = true;
     const engine::Vec3 at = transform().position();
     Init_Position = {at.x, at.y};
     Aim_Position = Init_Position + engine::Vec2{10, 0};
+}
+
+void RopeDragAndDrop::Awake() {
+    TakePlaces();
     gameThiefManager = sceneObject()->GetComponentInParent<EventThiefManager>();
     if (EventThiefManager* owner = gameThiefManager.get())
         if (engine::SceneObject* thiefObj = owner->GetThiefObj()) thief = thiefObj->GetComponent<Thief>();

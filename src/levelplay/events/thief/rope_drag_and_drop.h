@@ -37,6 +37,9 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 
+    // Takes its two places from where it stands now; done once, when made (the owner does it for
+    // the rope it hides before the rope has woken).
+    void TakePlaces();
     // Back to where it waits.
     void Reset();
     void SetupInitPosition(float x, float y) { Aim_Position = {x, y}; }
@@ -52,6 +55,7 @@ protected:
     void Awake() override;
 
 private:
+    bool placed_ = false;
     bool held_ = false;
     // Tied: the rope goes away a moment later and takes no press meanwhile.
     bool puttingAway_ = false;
