@@ -91,7 +91,9 @@ void BigEventLessons::NoteMoments(const std::function<void(const std::string&)>&
         once(ThiefWantsTying(thieves), "thief", n);
         once(tied && tied->IsCanDrag, "thief tied", n);
         if (auto* car = thieves->eventCarObj ? thieves->eventCarObj->GetComponent<bistro::EventCar>() : nullptr)
-            once(car->somebody && car->IsDriving(), "thief handed over", n);
+            // Once the car, driving up from off the screen's left, is well in view.
+            once(car->somebody && car->IsDriving() && thieves->eventCarObj->transform().position().x > 8,
+                 "thief handed over", n);
     }
     if (auto* cola = BigEvent<bistro::EventColaManager>()) {
         bistro::EventColaWindow* game = cola->eventColaWindow.get();
