@@ -58,7 +58,10 @@ SceneObject* Cell(SceneObject* list, int day) {
     // A locked day shows a padlock where its number is.
     SceneObject* lock = P::Rect(LevelMenuView::Cell_Lock_Name, cell, {96, 110}, {0, 14});
     P::Picture(P::Rect("Shackle", lock, {60, 60}, {0, 30}), Pack, "CellLockShackle");
-    P::Picture(P::Rect("Body", lock, {90, 70}, {0, -12}), Pack, "CellLockBody");
+    SceneObject* body = P::Rect("Body", lock, {90, 70}, {0, -12});
+    P::Picture(body, Pack, "CellLockBody");
+    // A keyhole, not a word: the padlock reads the same in every language.
+    P::Picture(P::Rect("Keyhole", body, {18, 30}, {0, -2}), Pack, "CellLockKeyhole");
     lock->SetActive(false);
     SceneObject* stars = P::Rect("Stars", cell, {168, 60}, {0, -88});
     for (int n = 1; n <= 3; ++n) {

@@ -49,6 +49,20 @@ void AddToUnit(Unit& u, int run, std::string_view text) {
     u.pieces.back().text.append(text);
 }
 
+// Marks that may not start a line (the comma, the full stop, closing brackets and quotes...): they
+// stay with what they follow.
+bool IsNoLineStart(char32_t c) {
+    switch (c) {
+        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A:
+        case 0xFF1B: case 0xFF09: case 0xFF3D: case 0xFF5D: case 0x3009: case 0x300B: case 0x300D:
+        case 0x300F: case 0x3011: case 0x3015: case 0x3017: case 0x201D: case 0x2019: case 0x2026:
+        case 0x30FC: case 0xFF5E:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::vector<Unit> Split(const std::vector<TextRun>& runs) {
     std::vector<Unit> units;
     Unit cur;
@@ -81,6 +95,17 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs) {
                 open = true;
                 AddToUnit(cur, run, c == '\t' ? std::string_view(" ") : ch);
                 continue;
+            }
+            if (IsNoLineStart(c)) {
+                if (open && cur.kind == Unit::Word) {
+                    AddToUnit(cur, run, ch);
+                    finish();  // a line may break after the mark
+                    continue;
+                }
+                if (!open && !units.empty() && units.back().kind == Unit::Word) {
+                    AddToUnit(units.back(), run, ch);
+                    continue;
+                }
             }
             if (IsCjkCodePoint(c)) {
                 finish();

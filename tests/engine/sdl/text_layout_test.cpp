@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"overlong_word_split_by_characters", "abcdefghij", 35, true, {"abc", "def", "ghi", "j"}},
         WrapCase{"cjk_breaks_between_characters", "\u4f60\u597d\u4e16\u754c", 50, true, {"\u4f60\u597d", "\u4e16\u754c"}},
         WrapCase{"latin_then_cjk", "ab\u4f60\u597d", 50, true, {"ab\u4f60", "\u597d"}},
+        // A closing mark never starts a line: it goes down with the character before it.
+        WrapCase{"cjk_full_stop_keeps_to_its_character", "\u4f60\u597d\u5427\u3002", 60, true,
+                 {"\u4f60\u597d", "\u5427\u3002"}},
+        WrapCase{"cjk_comma", "\u4f60\u597d\uff0c\u4e16\u754c", 40, true,
+                 {"\u4f60", "\u597d\uff0c", "\u4e16\u754c"}},
+        WrapCase{"ellipsis_after_cjk", "\u4f60\u597d\u2026\u2026", 60, true, {"\u4f60", "\u597d\u2026\u2026"}},
+        WrapCase{"cjk_mark_after_latin_word", "ab\u3002cd", 40, true, {"ab\u3002", "cd"}},
         WrapCase{"zero_width_box_does_not_wrap", "hello world", 0, true, {"hello world"}},
         WrapCase{"empty_text_has_no_lines", "", 100, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
