@@ -185,7 +185,7 @@ SceneObject* BuildThiefManager(SceneObject* parent) {
     areaArt->sortingLayerName = LayerConstant::Object_Layer;
     areaArt->sortingOrder = 500;
     area->AddComponent<engine::BoxCollider2D>()->size = {9, 5.2f};
-    WorldLabel(area, "Event_Thief_Area", {0, 0, 0}, {860, 200}, 60, LayerConstant::Object_Layer, 501, P::kCream);
+    WorldLabel(area, "Event_Thief_Area", {0, 0, 0}, {860, 300}, 78, LayerConstant::Object_Layer, 501, P::kCream);
 
     SceneObject* car = Child("EventCar", root, Thief_Way_Points[0]);
     Skeleton(car, "PoliceCar", LayerConstant::Info_Layer, 500, "Idle");
