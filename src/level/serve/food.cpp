@@ -66,7 +66,9 @@ void Food::PlaceFoodOnDishes(CustomerID* customer) {
     if (GameManager* core = GameManager::instance.get())
         if (PlayerChefData* chefs = core->GetPlayerChefData()) info = chefs->GetFoodMenuInfo(food->lastFoodId);
     if (info) skin = info->GetSkin();
-    else engine::Log::Error("Food: the last dish {} served is not an unlocked dish", food->lastFoodId);
+    // An order of machine items only has no chef dish to show: the item's own skin, as planned.
+    else if (food->lastFoodId != -1)
+        engine::Log::Error("Food: the last dish {} served is not an unlocked dish", food->lastFoodId);
     seat->ChangeFoodSkin(skin);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/log.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/mvc/mvc_model.h"
 #include "level/chef/chef_constant.h"
@@ -171,6 +172,26 @@ TEST_F(HandOverTest, AMachineItemFedToAnAngelPaysAndCountsNothing) {
     EXPECT_TRUE(FlyingCoins().empty());
     EXPECT_EQ(AimCount(bistro::GameAimTipConstant::Fever_Angle_Type), 0);
     EXPECT_TRUE(log->received.empty()) << "only a chef's dish feeds an angel";
+}
+
+// A guest whose whole order is machine items is served no chef dish: the plate shows the last
+// item's own picture, which is ordinary play and no error.
+TEST_F(HandOverTest, AnOrderOfMachineItemsOnlyEndsOnTheItemsOwnPictureWithoutAnError) {
+    AddMachine(101, 2);
+    bistro::CustomerID* c = SeatCustomer(1, {11, 11});
+    Step();
+    engine::Log::Clear();
+    for (int served = 0; served < 2; ++served) {
+        bistro::Food* item = MakeMachineItem();
+        ASSERT_NE(item, nullptr);
+        Drag(ScreenOf(item->sceneObject()), ScreenOf(slots[0]));
+    }
+    EXPECT_EQ(c->GetMyState(), bistro::CustomerConstant::State_Eat_Food);
+    EXPECT_EQ(c->GetCustomerFoodManager()->lastFoodId, -1);
+    for (const auto& entry : engine::Log::Entries()) {
+        if (entry.level != engine::LogLevel::Error) continue;
+        EXPECT_EQ(entry.text.find("Food:"), std::string::npos) << entry.text;
+    }
 }
 
 }  // namespace
