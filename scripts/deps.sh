@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git python3
+  # clang, its sanitizer and fuzzer runtimes and llvm-symbolizer: the sanitizer and fuzz tree
+  clang libclang-rt-dev llvm
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libfmt-dev libsqlite3-dev libcurl4-openssl-dev zlib1g-dev
   libfribidi-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-wqy-microhei
