@@ -22,7 +22,9 @@ const std::string& WorkDir() {
 }
 
 engine::Application& App() {
-    static std::unique_ptr<engine::Application> app = [] {
+    // Never destroyed: at exit the engine's own registries may already be gone, in an order the
+    // loader picks, and the teardown would read freed memory after every input passed.
+    static engine::Application* app = [] {
         // The readers log every rejected input; only a crash or a sanitizer report is a finding.
         engine::Log::SetEcho(engine::LogLevel::Warning, false);
         engine::Log::SetEcho(engine::LogLevel::Error, false);
@@ -33,7 +35,7 @@ engine::Application& App() {
         auto made = std::make_unique<engine::Application>(config);
         RegisterContent();
         bistro::GameDataManager::GetInstance().Init();
-        return made;
+        return made.release();
     }();
     return *app;
 }
