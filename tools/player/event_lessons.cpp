@@ -9,6 +9,8 @@
 #include "levelplay/events/event_fix_desk_manager.h"
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/event_tip_controller.h"
+#include "levelplay/events/event_tip_view.h"
 #include "levelplay/events/power_event_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/rabbit_field.h"
@@ -75,6 +77,26 @@ bool EventLessons::FeedGenerator() {
     if (!generator || generator->isFever || !(generator->IsEnterRed() || power->IsPowerCut())) return false;
     // Quick taps (well under a quarter of a second apart) give the most fuel back.
     return TapWhereShown(generator->sceneObject()->Find("Button"), 8);
+}
+
+bool EventLessons::ReadNewsTip() {
+    bistro::EventCenter* level = Level();
+    bistro::EventTipController* tip = level ? level->eventTipController.get() : nullptr;
+    auto* view = tip ? dynamic_cast<bistro::EventTipView*>(tip->view.get()) : nullptr;
+    if (!view) return false;
+    if (view->IsContentOpen()) {
+        // Read once the panel stands open (half a second), then closed.
+        engine::SceneObject* content = view->FindChildInDict("Content");
+        if (content && content->transform().localScale().x < 1) {
+            finger_.Step();
+            return true;
+        }
+        finger_.Step(30);
+        return TapWhereShown(view->FindChildInDict("OKBtn"));
+    }
+    if (!view->isCanOnclick || !view->IsTipsShown()) return false;
+    engine::SceneObject* tips = view->FindChildInDict("Tips");
+    return TapWhereShown(tips ? tips->Find("Button") : nullptr);
 }
 
 bool EventLessons::WakeWaiter() {

@@ -424,6 +424,11 @@ bool LevelPlayer::AnswerWindows() {
     engine::Application& app = finger_.app();
     bistro::EventCenter* level = Level();
     if (!level) return false;
+    // The news of a special wave is opened, read and closed (its panel holds the level).
+    if (const int before = events_.taps; events_.ReadNewsTip()) {
+        tally.eventTaps += events_.taps - before;
+        return true;
+    }
     // The window that presents a collected item holds the level until it is tapped away.
     if (bistro::GetItemView* prize = engine::FindFirst<bistro::GetItemView>(); prize && prize->IsShown())
         return TapAwayPrize();

@@ -1,5 +1,5 @@
 // The small events of a level: each event's manager object, and what the events bring onto the
-// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, the sleeping waiter's tap bar, the generator's window, ...
+// floor and the screen: the mouse with its caught-mice counter, the rabbit with its ingredient, the sleeping waiter's tap bar, the generator's window, the news tip of a special wave, ...
 #include <string>
 
 #include <fmt/format.h>
@@ -21,6 +21,8 @@
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_rabbit_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/event_tip_controller.h"
+#include "levelplay/events/event_tip_view.h"
 #include "levelplay/events/generator.h"
 #include "levelplay/events/hit_loading.h"
 #include "levelplay/events/power_event_manager.h"
@@ -39,6 +41,7 @@ constexpr const char* Event_Pack = "Level/Event";
 constexpr const char* Ui_Event_Pack = "UI/Event";
 constexpr const char* Hit_Skeleton = "UI/Event/Hit";
 constexpr const char* Generator_Skeleton = "UI/Event/Generator";
+constexpr const char* News_Skeleton = "UI/Event/News";
 constexpr const char* Emo_Loading_Pack = "UI/Role/EmoLoadingBar/EmoLoadingBar";
 constexpr const char* Mouse_Path = "prefabs/OperationPrefab/Event/Mouse/Mouse";
 constexpr const char* Mouse_Skeleton = "Level/Event/Mouse";
@@ -173,6 +176,41 @@ SceneObject* BuildPowerWindow(SceneObject* parent) {
     return root;
 }
 
+// ---- News tip ----
+
+// The news of a special wave: the news item at the bottom left, over the pavement by the door and
+// clear of the kitchen, the tables and the top bar (a newspaper with its countdown badge), and the
+// panel it opens over a dimmed screen.
+SceneObject* BuildEventTipWindow(SceneObject* parent) {
+    SceneObject* root = P::Stretched("EventTipWindow", parent);
+    SceneObject* tips = P::Rect("Tips", root, {180, 180}, {-420, -560});
+    SceneObject* news = P::Rect("News", tips, {200, 200});
+    news->transform().SetLocalScale({0.8f, 0.8f, 1});
+    P::Skeleton(news, News_Skeleton, "Appear")->startingLoop = false;
+    P::HitArea(tips, "Button");
+    SceneObject* badge = P::Rect("NewTips", tips, {76, 76}, {76, 58});
+    P::Picture(badge, Ui_Event_Pack, "NewsBadge");
+    P::CenteredLabel(P::Rect("TimeText", badge, {76, 76}), 40, {1, 1, 1, 1});
+
+    SceneObject* dark = P::Stretched("BlackBG", root);
+    P::Flat(dark, {0.05f, 0.03f, 0.1f, 0.6f}, true);
+    dark->AddComponent<engine::Button>();
+    SceneObject* content = P::Rect("Content", root, {900, 620}, {0, 120});
+    P::Picture(content, Ui_Event_Pack, "NewsPanel", true);
+    P::KeyLabel(P::Rect("Title", content, {800, 90}, {0, 230}), "EventTip_Title", 54, P::kBrown);
+    P::CenteredLabel(P::Rect("ValueText", content, {780, 280}, {0, 30}), 42, P::kBrown);
+    SceneObject* ok = P::Button("OKBtn", content, {300, 120}, {0, -220}, Ui_Event_Pack, "NewsButton");
+    P::Rect("OKImage", ok, {229, 157})->AddComponent<engine::Image>();
+
+    auto* view = root->AddComponent<EventTipView>();
+    view->uiList = {tips, badge, badge->Find("TimeText"), content, ok, ok->Find("OKImage"), dark};
+    auto* model = root->AddComponent<EventTipModel>();
+    auto* controller = root->AddComponent<EventTipController>();
+    controller->view = view;
+    controller->model = model;
+    return root;
+}
+
 }  // namespace
 
 void RegisterLevelEventTemplates() {
@@ -194,6 +232,7 @@ void RegisterLevelEventTemplates() {
     Resources::RegisterTemplate(Mouse_Path, BuildMouse);
     Resources::RegisterTemplate(TemplatePathConstant::Event_Sleep_HitLoding, BuildHitLoading);
     Resources::RegisterTemplate(TemplatePathConstant::Event_Power_Window, BuildPowerWindow);
+    Resources::RegisterTemplate(TemplatePathConstant::Event_Tip_Window, BuildEventTipWindow);
 }
 
 }  // namespace bistro

@@ -40,6 +40,7 @@ struct TemplatePathConstant {
     static constexpr const char* Event_Rabbit_Manager = "prefabs/OperationPrefab/Event/Rabbit/EventRabbitManager";
     static constexpr const char* Event_PowerCut_Manager = "prefabs/OperationPrefab/Event/EventPower/PowerEventManager";
     static constexpr const char* Event_Power_Window = "prefabs/OperationPrefab/Event/EventPower/PowerEventWindow";
+    static constexpr const char* Event_Tip_Window = "prefabs/OperationPrefab/Event/EventTip/EventTipWindow";
     static constexpr const char* Event_Double_Mouse_Manager =
         "prefabs/OperationPrefab/Event/DoubleMouse/EventDoubleMouseManager";
     static constexpr const char* Didovaz = "prefabs/ModelPrefab/PuddingPrefab";

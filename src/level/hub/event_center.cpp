@@ -14,6 +14,7 @@
 #include "engine/ui/debug_gui.h"
 #include "framework/audio/audio_constant.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/base/template_path_constant.h"
 #include "framework/mvc/mvc_controller.h"
 #include "framework/mvc/mvc_input_data.h"
 #include "framework/ui/common_interface.h"
@@ -27,6 +28,7 @@
 #include "level/kitchen/game_food_manager.h"
 #include "level/night/night_effect.h"
 #include "level/pause/game_time_manager.h"
+#include "levelplay/events/event_tip_controller.h"
 #include "platform/sdk_manager/report_type.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
 #include "shell/config/game_constant_data.h"
@@ -117,8 +119,9 @@ void EventCenter::Start() {
         input.totalWaveNumber = level && level->ruleData ? level->ruleData->GetTotalWaveNumer() : 0;
         topbar->ShowView(&input);
     }
-    // 10. The challenge window of a challenge level.
+    // 10. The challenge window of a challenge level; the news tip of a special wave.
     CheckAndLoadChallengeAimWindow();
+    LoadEventTipWindow();
     // 11. The walk grid, now that every blocking object stands.
     if (Grid* grid = Grid::instance.get()) grid->InitSceneMap();
     // 12. The level entry report.
@@ -205,6 +208,15 @@ void EventCenter::CheckInitIphoneX() {
     GameManager* core = GameManager::instance.get();
     if (!core || !core->isIphoneX) return;
     if (engine::Camera* camera = mainCamera.get()) camera->orthographicSize = IphoneX_Camera_Size;
+}
+
+void EventCenter::LoadEventTipWindow() {
+    GenerateEventManager* waves = generateEventManager.get();
+    if (!waves || !waves->GetSpecialEventData() || eventTipController) return;
+    engine::SceneObject* window = engine::Resources::Current().Instantiate(TemplatePathConstant::Event_Tip_Window, canvasTransform.get());
+    if (!window) return;
+    eventTipController = window->GetComponentInChildren<EventTipController>(true);
+    closeObjList.emplace_back(window);
 }
 
 void EventCenter::CheckAndLoadChallengeAimWindow() {

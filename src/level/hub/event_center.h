@@ -135,6 +135,8 @@ public:
     void BroadBGMusic();
     void CheckInitIphoneX();
     void CheckAndLoadChallengeAimWindow();
+    // A level whose waves hold a special one gets the news tip that announces it.
+    void LoadEventTipWindow();
 
     // ---- Accessors ----
     // The text id of the level being played; empty when there is none.

@@ -266,6 +266,7 @@ void GenerateEventManager::CheckEventShow() {
     if (GameEventManager* events = hub->gameEventManager.get())
         events->CheckBigEventShow(passLevelData->passEventData, curWave);
     if (GameItemManager* item = hub->gameItemManager.get()) item->CheckItemShow(passLevelData.get(), curWave);
+    CheckEcentTip();
 }
 
 void GenerateEventManager::CheckEventTime() {
@@ -314,7 +315,8 @@ int GenerateEventManager::GetEventTipShowWave() const {
 }
 
 void GenerateEventManager::CheckEcentTip() {
-    if (!specialEventData || curWave != GetEventTipShowWave()) return;
+    // The news comes with the wave before the special one (with the first wave when it is first).
+    if (!specialEventData || curWave != std::max(1, GetEventTipShowWave())) return;
     if (EventCenter* hub = Hub())
         if (EventTipController* tip = hub->eventTipController.get()) tip->ShowView();
 }

@@ -17,6 +17,8 @@
 #include "levelplay/events/event_level_fixture.h"
 #include "levelplay/events/event_mouse_manager.h"
 #include "levelplay/events/event_sleep_manager.h"
+#include "levelplay/events/event_tip_controller.h"
+#include "levelplay/events/event_tip_view.h"
 #include "levelplay/events/power_event_manager.h"
 #include "player/game_player.h"
 #include "shell/save/player_money_data.h"
@@ -141,6 +143,19 @@ TEST_F(SmallEventsE2E, TheGeneratorIsFedByTapsSoThePowerNeverFailsTheGuests) {
     player_->finger.Unwatch(token);
     EXPECT_TRUE(everRed) << "the gauge ran into the red during the day";
     EXPECT_FALSE(everCut) << "and was fed before it ran dry";
+}
+
+TEST_F(SmallEventsE2E, TheNewsOfTheSpecialWaveIsReadAndClosedAndItsGuestsAreServed) {
+    EnterEventLevel(2, 10);  // its sixth wave is a special one
+    auto* tip = dynamic_cast<bistro::EventTipView*>(Hub()->eventTipController->view.get());
+    ASSERT_NE(tip, nullptr);
+    bool held = false;
+    const int token = player_->finger.Watch([&] { held |= tip->IsContentOpen() && engine::Time::timeScale() == 0; });
+    PlayToResults("pass_2_10");
+    player_->finger.Unwatch(token);
+    EXPECT_TRUE(tip->isShow) << "the news was opened";
+    EXPECT_TRUE(held) << "and held the day while it was read";
+    EXPECT_FALSE(tip->IsContentOpen()) << "and was closed";
 }
 
 }  // namespace

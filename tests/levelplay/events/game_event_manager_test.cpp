@@ -15,7 +15,6 @@
 #include "level/wave/generate_event_manager.h"
 #include "engine/time/time.h"
 #include "levelplay/events/common_event_manager.h"
-#include "levelplay/events/event_tip_controller.h"
 #include "levelplay/events/game_event_manager.h"
 #include "levelplay/events/small_event_manager_base.h"
 #include "shell/config/generation_data.h"
@@ -251,21 +250,6 @@ TEST_F(GameEventManagerTest, ManagersAreAnsweredByTheirClassOrABaseOfItOnly) {
     other->InitData();
     EXPECT_NE(other->GetSmallManager<RecordingSmall>(), nullptr);
     EXPECT_EQ(other->GetSmallManager<DerivedSmall>(), nullptr) << "a base is not its derived class";
-}
-
-TEST_F(GameEventManagerTest, TheNewsTipShowsOnlyForAPlacedSpecialWaveAndHoldsTheGameWhileOpen) {
-    auto* tip = Make("EventTip")->AddComponent<bistro::EventTipController>();
-    tip->ShowView();
-    EXPECT_FALSE(tip->IsShown());
-    auto special = std::make_shared<bistro::SpecialGenerationData>();
-    special->description = "Event_Tip_Parade";
-    waves->specialEventData = special;
-    tip->ShowView();
-    EXPECT_TRUE(tip->IsShown());
-    EXPECT_EQ(tip->GetDescription(), "Event_Tip_Parade");
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    tip->HideView();
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
