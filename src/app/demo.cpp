@@ -22,6 +22,7 @@
 #include "engine/core/png.h"
 #include "engine/core/settings.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
+#include "player/collection_menus.h"
 #include "player/game_player.h"
 #include "player/hub_menus.h"
 #include "player/upgrade_player.h"
@@ -201,6 +202,17 @@ private:
     void (*previousTerm_)(int) = SIG_DFL;
 };
 
+// The book read tab by tab, the room decorated with what the gold buys, and the gift window's two
+// pages (with no game server set, nothing is sent).
+bool VisitCollection(bistro_player::GamePlayer& player) {
+    bistro_player::BookSeen seen;
+    return bistro_player::OpenBook(player) && bistro_player::ReadBook(player, seen) &&
+           bistro_player::CloseBook(player) && bistro_player::OpenEditor(player) &&
+           bistro_player::DecorateWithGold(player) && bistro_player::CloseEditor(player) &&
+           bistro_player::OpenGiftWindow(player) && bistro_player::ShowGiftPage(player, 2) &&
+           bistro_player::CloseGiftWindow(player);
+}
+
 std::string Plural(int n, const char* one, const char* many) { return fmt::format("{} {}", n, n == 1 ? one : many); }
 
 }  // namespace
@@ -271,13 +283,14 @@ int RunDemo(const DemoOptions& options) {
                 if (ok) ++played;
             }
             // Then, unless a lesson leads the player on, the hub's settings (with the language list
-            // and the credits) and the gold shop.
+            // and the credits) and the gold shop, the collection book with its three tabs, the room
+            // decorated with the gold earned, and the gift window.
             if (ok && player.WaitForHub()) {
                 player.finger.StepSeconds(1.5f);
                 bistro_player::HubMenus menus(player);
                 if (!bistro_player::GuideFollower::OverlayShown())
                     ok = player.ConfirmNotices() && menus.OpenSettings() && menus.ViewLanguages() && menus.ViewCredits() &&
-                         menus.CloseSettings() && menus.OpenGoldShop() && menus.CloseGoldShop();
+                         menus.CloseSettings() && menus.OpenGoldShop() && menus.CloseGoldShop() && VisitCollection(player);
             }
             // And the upgrade window's three tabs with what the days' gold affords, then the
             // outfit menu.

@@ -36,6 +36,8 @@ void RegisterContent() {
         bistro::RegisterDebugConsoleTemplates();
         bistro::RegisterHubUpgradeTemplates();
         bistro::RegisterHubSuiteTemplates();
+        bistro::RegisterHubCollectionTemplates();
+        bistro::RegisterHubFurnitureTemplates();
         return true;
     }();
     (void)templates;

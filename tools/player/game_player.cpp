@@ -15,6 +15,10 @@
 #include "levelplay/results/aim_effect.h"
 #include "levelplay/results/game_over_window.h"
 #include "levelplay/results/lucky_draw.h"
+#include "menus/collection/cdk_view.h"
+#include "menus/collection/collect_item_window.h"
+#include "menus/collection/furniture_view.h"
+#include "menus/collection/game_collect_item_manager.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/level_menu_controller.h"
 #include "menus/hub/level_menu_view.h"
@@ -95,6 +99,9 @@ const char* ScreenName(Screen screen) {
         case Screen::Settings: return "settings";
         case Screen::Upgrade: return "upgrade";
         case Screen::Outfits: return "outfits";
+        case Screen::Book: return "book";
+        case Screen::Decorate: return "decorate";
+        case Screen::Gift: return "gift";
     }
     return "loading";
 }
@@ -119,6 +126,9 @@ Screen GamePlayer::Current() {
             if (hub::Settings() && hub::Settings()->IsOpen()) return Screen::Settings;
             if (hub::UpgradeShown()) return Screen::Upgrade;
             if (hub::OutfitShown()) return Screen::Outfits;
+            if (hub::Book() && hub::Book()->IsShown()) return Screen::Book;
+            if (hub::GiftView() && hub::GiftView()->IsShown()) return Screen::Gift;
+            if (hub::Editor() && hub::Editor()->IsOpen()) return Screen::Decorate;
             if (MapView() && MapView()->IsShown()) return Screen::Map;
             return Screen::Hub;
         case SceneConstant::Scene_Operation:
@@ -141,6 +151,9 @@ bool GamePlayer::Settled(Screen screen) {
         case Screen::Settings: return hub::SettingsOpen();
         case Screen::Upgrade: return hub::UpgradeOpen();
         case Screen::Outfits: return hub::OutfitOpen();
+        case Screen::Book: return hub::BookOpen();
+        case Screen::Decorate: return hub::EditorOpen();
+        case Screen::Gift: return hub::GiftOpen();
         case Screen::Paused: return Pause() && !Pause()->isMoving;
         case Screen::Results: {
             // Open, and the reached aims' stars lit (they light one line after the other).

@@ -22,9 +22,12 @@ class GameOverWindow;
 namespace bistro_player {
 
 // The screens a player passes through.
-enum class Screen { Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings, Upgrade, Outfits };
+enum class Screen {
+    Loading, Title, Hub, Map, ReadyMenu, Level, Paused, Results, Notice, GoldShop, Settings, Upgrade, Outfits,
+    Book, Decorate, Gift
+};
 // "title", "hub", "map", "ready", "level", "paused", "results", "notice", "loading", "gold shop", "settings",
-// "upgrade", "outfits".
+// "upgrade", "outfits", "book", "decorate", "gift".
 const char* ScreenName(Screen screen);
 
 class GamePlayer {

@@ -1,5 +1,12 @@
 #include "hub_screens.h"
 
+#include "engine/core/scene_object.h"
+#include "menus/collection/cdk_controller.h"
+#include "menus/collection/cdk_view.h"
+#include "menus/collection/collect_item_window.h"
+#include "menus/collection/furniture_controller.h"
+#include "menus/collection/furniture_view.h"
+#include "menus/collection/game_collect_item_manager.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/level_menu_controller.h"
 #include "menus/hub/level_menu_view.h"
@@ -94,6 +101,41 @@ bool GoldShopOpen() {
 bool SettingsOpen() {
     bistro::SettingMenuView* view = Settings();
     return view && view->IsOpen() && view->IsMenuIn();
+}
+
+bistro::GameCollectItemManager* Book() { return Root() ? Root()->gameCollectItemManager.get() : nullptr; }
+
+bistro::FurnitureView* Editor() {
+    bistro::FurnitureController* editor = Root() ? Root()->furnitureController.get() : nullptr;
+    return editor ? editor->GetView() : nullptr;
+}
+
+bistro::CDKView* GiftView() {
+    bistro::CDKController* gift = Root() ? Root()->cdkController.get() : nullptr;
+    return gift ? gift->GetView() : nullptr;
+}
+
+bool BookOpen() {
+    bistro::GameCollectItemManager* book = Book();
+    return book && book->IsShown() && !book->isShowing;
+}
+
+bool EditorOpen() {
+    bistro::FurnitureView* view = Editor();
+    engine::SceneObject* top = view ? view->FindChildInDict("Top") : nullptr;
+    return view && view->IsOpen() && top && top->transform().localPosition().y == view->GetTopPosY();
+}
+
+bool EditorEditing() {
+    bistro::FurnitureView* view = Editor();
+    engine::SceneObject* bottom = view ? view->FindChildInDict("Bottom") : nullptr;
+    return EditorOpen() && view->IsEditing() && !view->isScaling && bottom &&
+           bottom->transform().localPosition().y == view->GetBottomInPosY();
+}
+
+bool GiftOpen() {
+    bistro::CDKView* view = GiftView();
+    return view && view->IsShown() && view->isShowed;
 }
 
 }  // namespace bistro_player::hub

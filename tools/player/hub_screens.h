@@ -13,6 +13,9 @@ class NewFunctionView;
 class PassCenter;
 class UpgradeWindowView;
 class SuiteMenuView;
+class GameCollectItemManager;
+class FurnitureView;
+class CDKView;
 }  // namespace bistro
 
 namespace bistro_player::hub {
@@ -42,5 +45,17 @@ bool UpgradeOpen();
 // The outfit menu shown (it may still be sliding in) / shown and still.
 bool OutfitShown();
 bool OutfitOpen();
+
+// The collection book, the furniture editor (the hub's room) and the gift window.
+bistro::GameCollectItemManager* Book();
+bistro::FurnitureView* Editor();
+bistro::CDKView* GiftView();
+// The book slid in and still.
+bool BookOpen();
+// The editor's panels slid in and still; in edit mode with its cells' panel in and the room still.
+bool EditorOpen();
+bool EditorEditing();
+// The gift window slid in.
+bool GiftOpen();
 
 }  // namespace bistro_player::hub

@@ -10,7 +10,10 @@ namespace bistro {
 class PassCenter;
 class GamePassManager;
 
-// Before the bars, so that the bars stay over the top bar's screens and in reach while one is open.
+// The room with its furniture, under everything of the hub: the furniture editor's window.
+void PlaceFurnitureRoom(PassCenter& center, engine::SceneObject* canvas);
+// Before the bars, so that the bars stay over the top bar's screens and in reach while one is open;
+// the furniture editor's panels are lifted here too, over the hub's own parts.
 void PlaceCollectionScreens(PassCenter& center, engine::SceneObject* canvas);
 // The navigation's slots of the placed screens.
 void WireCollectionScreens(PassCenter& center, GamePassManager& navigation);

@@ -146,7 +146,7 @@ void BuildHubScene() {
     center->redPointManager = badges;
 
     // ---- The room ----
-    Place(H::Room_Path, "Room", root);
+    bistro::PlaceFurnitureRoom(*center, root);
     SceneObject* board = P::Art("Board", root, {700, 190}, {0, 470}, H::Pack, "Board");
     P::KeyLabel(P::Rect("Title", board, {640, 150}, {0, 0}), "Hub_Title", 80, P::kCream)->outlineColor = P::kBrown;
     SceneObject* sun = Place(H::Sun_Light_Path, "SunLight", root);

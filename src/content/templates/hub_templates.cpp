@@ -1,7 +1,8 @@
-// The hub's dining room, the sun light that falls through its window, the top bar with its six
-// menu buttons, the gold label and the debug unlock, and the bottom bar with the upgrade, start and
-// furniture buttons (each a face, an icon, a caption image "Txt" and an invisible hit area
-// "Button"). The hub scene wires the buttons to the navigation.
+// The hub's room (its wall and floor, the window, the lamps, the eight furniture slots the
+// furniture editor fills and the figure that lives there), the sun light that falls through its
+// window, the top bar with its six menu buttons, the gold label and the debug unlock, and the bottom
+// bar with the upgrade, start and furniture buttons (each a face, an icon, a caption image "Txt"
+// and an invisible hit area "Button"). The hub scene wires the buttons to the navigation.
 #include "content/templates/hub_templates.h"
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/cache/skeleton_data_asset_constant.h"
 
 namespace bistro {
 
@@ -26,6 +28,7 @@ namespace H = hub_templates;
 
 constexpr const char* English_Font_Pack = "UI/FontPack/1";
 
+
 SceneObject* Art(const std::string& name, SceneObject* parent, Vec2 size, Vec2 position, const std::string& sprite) {
     return P::Art(name, parent, size, position, H::Pack, sprite);
 }
@@ -37,29 +40,27 @@ SceneObject* HitArea(SceneObject* parent) {
     return hit;
 }
 
-void Table(const std::string& name, SceneObject* parent, Vec2 at) {
-    Art(name + "ChairLeft", parent, {110, 170}, {at.x - 190, at.y + 30}, "Chair");
-    Art(name + "ChairRight", parent, {110, 170}, {at.x + 190, at.y + 30}, "Chair");
-    Art(name + "Leg", parent, {40, 120}, {at.x, at.y - 80}, "TableLeg");
-    SceneObject* table = Art(name, parent, {300, 180}, at, "Table");
-    Art("Cloth", table, {220, 120}, {0, 8}, "TableCloth");
-    Art("Vase", table, {44, 64}, {0, 40}, "Vase");
-}
-
-void PottedPlant(const std::string& name, SceneObject* parent, Vec2 at) {
-    Art(name + "Leaves", parent, {170, 210}, {at.x, at.y + 120}, "Plant");
-    Art(name, parent, {120, 110}, at, "Pot");
-}
-
 void HangingLamp(const std::string& name, SceneObject* parent, Vec2 at) {
     Art(name + "Cord", parent, {6, 140}, {at.x, at.y + 110}, "LampCord");
     Art(name + "Glow", parent, {220, 220}, {at.x, at.y - 40}, "LampGlow");
     Art(name, parent, {110, 90}, at, "Lamp");
 }
 
+// A slot of the room: an image the furniture editor fills with the piece worn there (none yet).
+SceneObject* Slot(const std::string& name, SceneObject* parent, Vec2 size, Vec2 at) {
+    SceneObject* slot = P::Rect(name, parent, size, at);
+    auto* image = slot->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    image->SetEnabled(false);
+    return slot;
+}
+
 SceneObject* BuildRoom(SceneObject* parent) {
     SceneObject* room = P::Stretched("Room", parent);
-    P::Picture(room, H::Pack, "Wall");
+    // The floor pack's picture: the wall, its ceiling band and the floor.
+    SceneObject* background = Slot("Background", room, {1080, 1920}, {0, 0});
+    Slot("Top", background, {1080, 360}, {0, 780})->GetComponent<engine::Image>()->SetEnabled(true);
+    Slot("Bottom", background, {1080, 760}, {0, -580})->GetComponent<engine::Image>()->SetEnabled(true);
     for (int i = 0; i < 9; ++i)
         Art("WallStripe" + std::to_string(i + 1), room, {40, 1100}, {-480.0f + 120.0f * static_cast<float>(i), 390},
             "WallStripe");
@@ -76,27 +77,23 @@ SceneObject* BuildRoom(SceneObject* parent) {
     Art("CurtainRight", room, {120, 500}, {320, 120}, "Curtain");
     HangingLamp("LampLeft", room, {-390, 360});
     HangingLamp("LampRight", room, {390, 360});
+    Art("WainscotTrim", room, {1080, 24}, {0, -200}, "WainscotTrim");
 
-    // The lower wall, the floor and the counter.
-    Art("Wainscot", room, {1080, 170}, {0, -245}, "Wainscot");
-    Art("WainscotTrim", room, {1080, 24}, {0, -160}, "WainscotTrim");
-    Art("Floor", room, {1080, 640}, {0, -640}, "Floor");
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
-            Art("FloorTile" + std::to_string(row * 4 + col + 1), room, {270, 160},
-                {-405.0f + 270.0f * static_cast<float>(col) + (row % 2 ? 60.0f : 0.0f),
-                 -400.0f - 160.0f * static_cast<float>(row)},
-                "FloorTile");
-    Art("Counter", room, {940, 190}, {0, -250}, "Counter");
-    Art("CounterTop", room, {980, 34}, {0, -150}, "CounterTop");
-    Art("CoffeeMachine", room, {150, 170}, {-320, -50}, "CoffeeMachine");
-    Art("CakeDome", room, {170, 130}, {300, -70}, "CakeDome");
-    Art("Menu", room, {130, 170}, {40, -50}, "Menu");
-
-    Table("TableLeft", room, {-280, -520});
-    Table("TableRight", room, {280, -520});
-    PottedPlant("PlantLeft", room, {-470, -400});
-    PottedPlant("PlantRight", room, {470, -400});
+    // The furniture slots, back to front; the editor draws what is worn in each.
+    Slot("BookShelf", room, {240, 420}, {-400, -10});
+    Slot("Music", room, {200, 260}, {-190, -240});
+    Slot("WindBell", room, {100, 220}, {400, 180});
+    Slot("Table", room, {340, 200}, {320, -440});
+    Slot("Food", room, {150, 100}, {320, -330});
+    Slot("Bed", room, {320, 150}, {-200, -660});
+    Slot("Box", room, {180, 150}, {-440, -470});
+    // The figure's stage: its spots (own, by the music, on the bed) are places on it.
+    SceneObject* stage = P::Rect("Stage", room, {10, 10}, {0, -630});
+    SceneObject* figure = P::Rect("Didovaz", stage, {160, 220}, {100, 270});
+    P::Skeleton(figure, SkeletonDataAssetConstant::ASSET_PUDDING_1_PATH, "Action1");
+    SceneObject* hit = P::Rect("Button", figure, {160, 220}, {0, 110});
+    P::Flat(hit, {0, 0, 0, 0}, true);
+    hit->AddComponent<engine::Button>();
     return room;
 }
 

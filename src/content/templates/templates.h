@@ -51,4 +51,8 @@ void RegisterDebugConsoleTemplates();
 void RegisterHubUpgradeTemplates();
 // The hub's outfit menu (the dressing room).
 void RegisterHubSuiteTemplates();
+// The hub's collection book and its cells.
+void RegisterHubCollectionTemplates();
+// The hub's furniture editor and its cell.
+void RegisterHubFurnitureTemplates();
 }  // namespace bistro

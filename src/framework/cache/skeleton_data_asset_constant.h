@@ -7,7 +7,8 @@ namespace bistro {
 
 struct SkeletonDataAssetConstant {
     static inline const std::string ASSET_CUSTOMER = "Customer";
-    static inline const std::string ASSET_CUSTOMER_PATH = "UI/Role/Customers/Customer/Customer_SkeletonData";
+    // The hub's customers (the collection book's figures) are the level's own.
+    static inline const std::string ASSET_CUSTOMER_PATH = "Level/Customer/Customer";
     static inline const std::string ASSET_CHEF = "Chef";
     static inline const std::string ASSET_Chef_PATH = "UI/Chef/ChiChef/ChiChefPack_SkeletonData";
     static inline const std::string ASSET_BROTHER = "Brother";
