@@ -219,7 +219,9 @@ bool DecorateWithGold(GamePlayer& player, std::vector<std::string>* bought) {
     Note(player, Screen::Decorate, "decorate trying");
     if (tried.empty()) {
         if (!TapWhenReachable(player, view->sceneObject()->root(), "CancelButton")) return Fail(player, "the editor's cancel button cannot be tapped");
-        return player.StepUntil([] { return !EditorEditing(); }, 3) || Fail(player, "the editor stayed in edit mode");
+        if (!player.StepUntil([] { return !EditorEditing(); }, 3)) return Fail(player, "the editor stayed in edit mode");
+        player.StepUntil([&] { return !view->isScaling; }, 1);
+        return true;
     }
     if (!TapWhenReachable(player, view->sceneObject()->root(), "ConfirmButton")) return Fail(player, "the editor's buy button cannot be tapped");
     if (!player.StepUntil([] { return BoxShown(); }, 3)) return Fail(player, "the purchase asked for no confirmation");
@@ -235,6 +237,8 @@ bool DecorateWithGold(GamePlayer& player, std::vector<std::string>* bought) {
 bool CloseEditor(GamePlayer& player) {
     bistro::FurnitureView* view = Editor();
     if (!view) return Fail(player, "the hub has no furniture editor");
+    // The back button does nothing while the room zooms (just after edit mode was left).
+    player.StepUntil([&] { return !view->isScaling; }, 1);
     if (!TapWhenReachable(player, view->sceneObject()->root(), "QuitButton")) return Fail(player, "the editor's back button cannot be tapped");
     return player.WaitForHub();
 }

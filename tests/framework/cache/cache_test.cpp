@@ -97,10 +97,11 @@ protected:
         Pack("UI/Test/Twice/A", {"Same", "OnlyA"});
         Pack("UI/Test/Twice/B", {"Same", "OnlyB"});
         using K = bistro::SkeletonDataAssetConstant;
-        // Pudding_3 is left missing on purpose.
         for (const std::string* p : {&K::ASSET_CUSTOMER_PATH, &K::ASSET_Chef_PATH, &K::ASSET_BROTHER_PATH,
                                      &K::ASSET_PUDDING_1_PATH, &K::ASSET_PUDDING_2_PATH})
             Skeleton(*p);
+        // Pudding_3 is left missing on purpose: a file that is no skeleton stands before the game's own.
+        Write("skeleton/" + K::ASSET_PUDDING_3_PATH + ".json", "not a skeleton");
     }
 
     void Load(int scene) { app().scenes().LoadScene(scene); }
