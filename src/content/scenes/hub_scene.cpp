@@ -150,7 +150,8 @@ void BuildHubScene() {
     SceneObject* board = P::Art("Board", root, {700, 190}, {0, 470}, H::Pack, "Board");
     P::KeyLabel(P::Rect("Title", board, {640, 150}, {0, 0}), "Hub_Title", 80, P::kCream)->outlineColor = P::kBrown;
     SceneObject* sun = Place(H::Sun_Light_Path, "SunLight", root);
-    if (SceneObject* bar = engine::Resources::Current().Instantiate(bistro::CommonEnergyBar::TemplatePath, root)) {
+    SceneObject* energyBar = engine::Resources::Current().Instantiate(bistro::CommonEnergyBar::TemplatePath, root);
+    if (SceneObject* bar = energyBar) {
         bar->SetName("EnergyBar");
         // Between the top bar and the level menu's top edge, clear of the menu's tabs.
         bar->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-270, 645});
@@ -176,6 +177,10 @@ void BuildHubScene() {
     navigation->topbar = topbar;
     navigation->buttons = buttons;
     navigation->sunLight = sun;
+    if (energyBar) {
+        navigation->energyBar = energyBar;
+        navigation->energyBarInY = energyBar->transform().localPosition().y;
+    }
     if (SceneObject* label = topbar ? topbar->Find(H::Gold_Label_Path) : nullptr)
         navigation->goldCountLable = label->GetComponent<engine::Text>();
     if (buttons) navigation->startBtn = buttons->Find(GamePassManager::Button_Start);

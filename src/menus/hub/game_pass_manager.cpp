@@ -448,6 +448,8 @@ void GamePassManager::ShowViewAfterSignMenu() { ReportMenuHidden(Sign); }
 void GamePassManager::ShowTopBar() {
     engine::SceneObject* bar = topbar.get();
     if (!bar) return;
+    if (engine::SceneObject* energy = energyBar.get())
+        engine::LocalMoveYTo(energy->transform(), energyBarInY, Slide_Time).SetEase(engine::Ease::InOutCirc);
     GameManager* core = Core();
     const float y = core && core->isIphoneX ? Top_In_Y_Notch : Top_In_Y;
     EnabledOrDisabledTopbar(false);
@@ -462,6 +464,8 @@ void GamePassManager::ShowTopBar() {
 void GamePassManager::HideTopBar() {
     engine::SceneObject* bar = topbar.get();
     if (!bar) return;
+    if (engine::SceneObject* energy = energyBar.get())
+        engine::LocalMoveYTo(energy->transform(), Top_Out_Y, Slide_Time).SetEase(engine::Ease::InOutCirc);
     EnabledOrDisabledTopbar(false);
     engine::Ref<GamePassManager> self(this);
     engine::LocalMoveTo(bar->transform(), {Top_X, Top_Out_Y, 0}, Slide_Time)

@@ -75,6 +75,10 @@ public:
     engine::Ref<engine::SceneObject> topbar;
     engine::Ref<engine::SceneObject> groundButton;  // held for the scene
     engine::Ref<engine::SceneObject> sunLight;
+    // The hub's energy bar sits under the top bar; it leaves and comes back with it (the furniture
+    // editor's own top panel takes that place meanwhile).
+    engine::Ref<engine::SceneObject> energyBar;
+    float energyBarInY = 0.0f;  // its local y while the top bar is in
 
     ButtonsInOutState buttonsInOutState = ButtonsInOutState::Out;
     std::string touchedButtonName;
