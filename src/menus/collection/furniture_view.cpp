@@ -23,6 +23,7 @@
 #include "framework/ui/local_string.h"
 #include "framework/utils/animation_utils.h"
 #include "framework/utils/common_utils.h"
+#include "framework/utils/share_art.h"
 #include "framework/utils/string_utils.h"
 #include "menus/collection/furniture_output_data.h"
 #include "menus/hub/game_pass_manager.h"
@@ -159,10 +160,7 @@ void FurnitureView::SetUp() {
             button->onClick.AddListener([] { PlaySound(AudioConstant::Waiter_1); });
     if (SceneObject* share = FindChildInDict("ShareButton")) {
         if (SharingAllowed()) {
-            const int language = Core() ? static_cast<int>(Core()->curLanguageType) : 1;
-            if (engine::SpritePtr word = engine::Resources::Current().FindSprite(
-                    "UI/Common/ShareEvent", "ShareEevntWord_" + std::to_string(language)))
-                CommonUtils::ChangeSprite(share->Find("ImageText"), word);
+            ShareArt::Apply(nullptr, share);
             share->transform().SetLocalScale({0, 0, 1});
             if (auto* button = share->GetComponent<engine::Button>())
                 button->onClick.AddListener([self] {
