@@ -199,6 +199,22 @@ TEST_F(Editor, GoldEqualToTheTotalIsNotEnough) {
     EXPECT_TRUE(View()->IsEditing()) << "the player may choose again";
 }
 
+TEST_F(Editor, AWalletThatRefusesTheConfirmedPriceBuysNothing) {
+    Enter(1000);
+    OpenAndEdit();
+    TapPiece("furniture_112");  // 800
+    Tap(At(Part("ConfirmButton")));
+    Step();
+    ASSERT_TRUE(BoxShown());
+    // The gold drops below the price while the box is up: the wallet refuses the expense.
+    Core().GetPlayerMoneyData()->SetGoldCount(700);
+    AnswerBox(true);
+    EXPECT_EQ(Gold(), 700);
+    EXPECT_FALSE(Owned().IsUnlockFurniture("furniture_112"));
+    EXPECT_TRUE(View()->IsEditing()) << "the editor stays in edit mode";
+    EXPECT_EQ(State()->previewList, std::vector<std::string>{"furniture_112"});
+}
+
 TEST_F(Editor, ACancelledPurchaseOrEditCostsNothing) {
     Enter(5000);
     OpenAndEdit();

@@ -370,6 +370,10 @@ TEST_F(HubNavigation, FurnitureSlidesBothBarsOutAndOpensTheEditorOnceTheBottomBa
     EXPECT_EQ(furniture.shows, 1);
     EXPECT_FLOAT_EQ(Nav()->buttons->transform().localPosition().y, GamePassManager::Bottom_Out_Y);
     EXPECT_FLOAT_EQ(Nav()->topbar->transform().localPosition().y, GamePassManager::Top_Out_Y);
+    // The energy bar leaves with the top bar: the editor's own top panel takes its place.
+    ASSERT_NE(Nav()->energyBar.get(), nullptr);
+    const float energyIn = Nav()->energyBarInY;
+    EXPECT_FLOAT_EQ(Nav()->energyBar->transform().localPosition().y, GamePassManager::Top_Out_Y);
     EXPECT_TRUE(Nav()->preSelectedName.empty());
     EXPECT_TRUE(Nav()->touchedButtonName.empty());
     EXPECT_FALSE(LooksPressed(Bottom(GamePassManager::Button_Furniture)));
@@ -379,6 +383,7 @@ TEST_F(HubNavigation, FurnitureSlidesBothBarsOutAndOpensTheEditorOnceTheBottomBa
     StepSeconds(0.4f);
     EXPECT_EQ(Nav()->GetButtonsInOutState(), bistro::ButtonsInOutState::In);
     EXPECT_FLOAT_EQ(Nav()->topbar->transform().localPosition().y, GamePassManager::Top_In_Y);
+    EXPECT_FLOAT_EQ(Nav()->energyBar->transform().localPosition().y, energyIn);
     EXPECT_TRUE(HitActive(Bottom(GamePassManager::Button_Furniture)));
 }
 
