@@ -489,6 +489,16 @@ bool LevelPlayer::PickUpItems() {
     return true;
 }
 
+bool LevelPlayer::RingDoorBell() {
+    engine::SceneObject* view = Level() ? Level()->sceneObjectView.get() : nullptr;
+    engine::SceneObject* bell = view ? view->FindDeep("DoorBell") : nullptr;
+    engine::SceneObject* button = bell && bell->activeInHierarchy() ? bell->Find("Button") : nullptr;
+    if (!button || !CanTap(finger_.app(), button)) return false;
+    finger_.Tap(*ScreenOf(button));
+    finger_.Step();
+    return true;
+}
+
 bool LevelPlayer::Act() {
     if (!Level() || !Chefs() || !Table()) return false;
     if (AnswerWindows()) return true;

@@ -87,6 +87,9 @@ public:
     bool PickUpItems();
     bool StartMachines();
     bool CookWantedDish();
+    // Taps the bell by the door where the day's picture hangs one (nothing else needs it); false
+    // when there is none to tap.
+    bool RingDoorBell();
     // Taps away the window presenting a collected item once it has popped in, where a tap reaches
     // it; false when there is none to tap now.
     bool TapAwayPrize();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/resources.h"
+#include "framework/audio/game_audio_manager.h"
 #include "menus/hub/game_pass_manager.h"
 #include "menus/hub/pass_center.h"
 #include "menus/misc/gold_menu_manager.h"
@@ -18,8 +19,6 @@ namespace bistro {
 namespace {
 
 using engine::SceneObject;
-
-constexpr const char* Audio_Manager_Path = "prefabs/Audio/GameAudioManager";
 
 // A template copy under the canvas, or null (logged) when the template is missing.
 SceneObject* Place(const std::string& path, SceneObject* parent) {
@@ -67,7 +66,7 @@ HubScreenSlot SlotOf(MVCController* controller) {
 
 void PlaceHubPanels(PassCenter& center, SceneObject* canvas) {
     // The hub's sound effects (the buttons' clicks), heard while the sound switch is on.
-    Place(Audio_Manager_Path, nullptr);
+    Place(GameAudioManager::Template_Path, nullptr);
     if (SceneObject* gold = Place(GoldMenuManager::Template_Path, canvas))
         center.goldMenuManager = gold->GetComponent<GoldMenuManager>();
     if (SceneObject* settings = Place(SettingMenuController::Template_Path, canvas))

@@ -13,6 +13,7 @@
 #include "engine/core/backend.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/sprite_renderer.h"
+#include "framework/audio/game_audio_manager.h"
 #include "framework/base/tag_constant.h"
 #include "level/floor/area_manager.h"
 #include "level/floor/grid.h"
@@ -57,11 +58,11 @@ namespace L = bistro;
 constexpr const char* Common_Pack = "Level/Common";
 constexpr const char* Numbers_Pack = "Level/Numbers";
 
-// The sorting layers of the level, back to front. "Role" holds the walking figures' pictures.
+// The sorting layers of the level, back to front. Inside the restaurant the guests and the
+// waiters stand on "Info", sorted there by their height; guests on the street stand on "Menu".
 const std::vector<std::string> Level_Layers = {"Default",
                                                L::LayerConstant::MapFrame_Layer,
                                                L::LayerConstant::Object_Layer,
-                                               "Role",
                                                L::LayerConstant::SubScene_Layer,
                                                L::LayerConstant::Info_Layer,
                                                L::LayerConstant::Menu_Layer,
@@ -99,8 +100,6 @@ T* Manager(const std::string& name, SceneObject* parent) {
     return SceneObject::Create(name, parent)->AddComponent<T>();
 }
 
-constexpr const char* Audio_Manager_Path = "prefabs/Audio/GameAudioManager";
-
 }  // namespace
 
 void BuildLevelScene() {
@@ -127,7 +126,8 @@ void BuildLevelScene() {
     hubObj->AddComponent<L::GameFoodManager>();
     // The level's sound effects and music (the door as someone comes in, the coins, the fever's
     // tune), heard while their switches are on.
-    if (engine::Resources::HasTemplate(Audio_Manager_Path)) engine::Resources::Current().Instantiate(Audio_Manager_Path, nullptr);
+    if (SceneObject* audio = engine::Resources::Current().Instantiate(L::GameAudioManager::Template_Path, nullptr))
+        audio->SetName("GameAudioManager");
 
     // ---- Camera: the floor's 35 units across a 9:16 screen, street below, kitchen wall above ----
     engine::Camera* camera = P::MakeMainCamera({0.55f, 0.72f, 0.84f, 1});

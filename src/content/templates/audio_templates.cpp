@@ -65,7 +65,7 @@ void RegisterAudioTemplates() {
     });
 
     // The sound manager of a hub or level scene: its pool first, so the manager finds it on waking.
-    engine::Resources::RegisterTemplate("prefabs/Audio/GameAudioManager", [](engine::SceneObject* parent) {
+    engine::Resources::RegisterTemplate(GameAudioManager::Template_Path, [](engine::SceneObject* parent) {
         engine::SceneObject* root = engine::SceneObject::Create("GameAudioManager", parent);
         root->AddComponent<engine::ObjectPool>();
         root->AddComponent<GameAudioManager>();

@@ -25,6 +25,7 @@
 #include "level/customer/game_role_manager.h"
 #include "level/customer/patient_manager.h"
 #include "level/floor/path_finding.h"
+#include "level/hub/role_layer_manager.h"
 
 namespace bistro {
 
@@ -230,6 +231,11 @@ SceneObject* BuildCustomer(SceneObject* parent) {
     // The bubble leans in near the side walls: at x 6 or less it moves right, at 26 or more left.
     customer->positonX = {6.0f, 26.0f};
     root->AddComponent<PatientManager>();
+    // Drawn by its height among the other guests and the waiters; its shadow, glow and combo
+    // sparkle keep their orders relative to the figure.
+    auto* layers = root->AddComponent<RoleLayerManager>();
+    layers->animatorObj = animator;
+    layers->needChangObjArray = {shadow, special, combo};
     return root;
 }
 

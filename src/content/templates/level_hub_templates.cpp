@@ -15,7 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/physics/box_collider_2d.h"
 #include "framework/base/template_path_constant.h"
+#include "level/announce/animation_broad.h"
 #include "level/hub/game_scene_constant.h"
 #include "engine/ui/canvas.h"
 #include "level/hub/layer_constant.h"
@@ -35,6 +37,9 @@ namespace P = ui_parts;
 
 constexpr const char* Scene_Effect_Skeleton = "Level/SceneEffect";
 constexpr const char* Door_Skeleton = "Level/Door";
+constexpr const char* Steam_Skeleton = "Level/Decoration/Steam";
+constexpr const char* Clock_Skeleton = "Level/Decoration/WallClock";
+constexpr const char* Bell_Skeleton = "Level/Decoration/DoorBell";
 constexpr const char* Pause_Pack = PauseWindow::PauseMenu_Pack;
 
 // A world picture of a pack's sprite at a world position (the scene pictures stand at the origin).
@@ -59,6 +64,23 @@ SceneObject* Skeleton(const std::string& name, SceneObject* parent, const std::s
     skeleton->sortingOrder = order;
     if (!animation.empty()) skeleton->SetAnimation(0, animation, loop);
     return obj;
+}
+
+// A tap area over a decoration; its AnimationBroad plays the decoration when it is tapped.
+void DecorationButton(SceneObject* decoration, Vec2 size, Vec2 offset) {
+    SceneObject* button = SceneObject::Create("Button", decoration);
+    auto* collider = button->AddComponent<engine::BoxCollider2D>();
+    collider->size = size;
+    collider->offset = offset;
+    button->AddComponent<engine::Button>();
+}
+
+AnimationBroad* Animate(SceneObject* decoration, BroadKind kind, BroadState state, float interval) {
+    auto* broad = decoration->AddComponent<AnimationBroad>();
+    broad->broadKind = kind;
+    broad->state = state;
+    broad->Interval_Time = interval;
+    return broad;
 }
 
 // A decoration shown from a decoration grade on, sorted with the floor by its height.
@@ -168,6 +190,26 @@ SceneObject* BuildScenePicture(SceneObject* parent, const SceneLook& look) {
             SceneObject* lantern = Piece("Lantern", above, pack, "Lantern", {x, 30.5f, 0}, frame, -45);
             lantern->AddComponent<SceneObjectShow>()->adornmentType = 1;
         }
+    // Animated decorations, still from nightfall on: steam puffs from the stoves now and then, the
+    // kitchen clock swings its pendulum every 12 s, the bell by the door rings when tapped. The
+    // clock takes no taps: it hangs over the chefs, whose dishes are dragged from under it.
+    const float steamInterval[] = {7.0f, 9.0f};
+    const float stoveX[] = {4.5f, 11.5f};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* steam = Skeleton("Steam", above, Steam_Skeleton, {stoveX[i], 31.1f, 0}, frame, -7, "", false);
+        steam->AddComponent<SceneObjectShow>()->adornmentType = 0;
+        Animate(steam, BroadKind::WorkAnimation, BroadState::Auto, steamInterval[i]);
+    }
+    SceneObject* clock = Skeleton("WallClock", above, Clock_Skeleton, {18.5f, 30.2f, 0}, frame, -7, "", false);
+    clock->AddComponent<SceneObjectShow>()->adornmentType = 0;
+    Animate(clock, BroadKind::Defalut, BroadState::Auto, 12.0f);
+    SceneObject* bell = SceneObject::Create("DoorBell", above);
+    bell->transform().SetLocalPosition({19.8f, 1.9f, 0});
+    bell->AddComponent<SceneObjectShow>()->adornmentType = 1;
+    Skeleton("Animator", bell, Bell_Skeleton, {0, 0, 0}, frame, -16, "", false);
+    DecorationButton(bell, {1.4f, 1.6f}, {0, -0.6f});
+    Animate(bell, BroadKind::SceneAnimation, BroadState::OnClick, 10.0f);
+
     // A centre piece that blocks the floor; none of our scenes stands one in the hall.
     SceneObject* center = SceneObject::Create("CenterObject", above);
     center->SetActive(false);

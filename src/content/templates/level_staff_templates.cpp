@@ -1,6 +1,7 @@
 // The level's staff and small flying things: the two waiters (Pudding and Glutinous Rice), the
 // street figures, the flying coin and star, the top bar and the full-screen announcements.
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,7 @@
 #include "level/announce/animation_event_manager.h"
 #include "level/floor/path_finding.h"
 #include "level/hub/layer_constant.h"
+#include "level/hub/role_layer_manager.h"
 #include "level/passby/passby.h"
 #include "level/passby/passer.h"
 #include "level/role/role_constant.h"
@@ -49,6 +51,8 @@ namespace P = ui_parts;
 
 constexpr const char* Staff_Pack = "Level/Staff";
 constexpr const char* Topbar_Pack = "UI/Topbar";
+// The walking figures share the guests' shadow.
+constexpr const char* Shadow_Pack = "Level/Customer";
 
 // The waiters' animator: the integer "Action" picks the clip (the numbers of WaiterConstant).
 engine::AnimatorControllerPtr WaiterController(const std::string& name) {
@@ -105,20 +109,42 @@ SceneObject* Figure(SceneObject* root, const std::string& skeletonPath, engine::
     return animator;
 }
 
+// The shadow under a walking figure's feet, drawn just under the figure.
+SceneObject* FigureShadow(SceneObject* root, const char* sortingLayer) {
+    SceneObject* shadow = SceneObject::Create("Shadow", root);
+    shadow->transform().SetLocalPosition({0, 0.05f, 0});
+    auto* art = shadow->AddComponent<engine::SpriteRenderer>();
+    art->sprite = engine::Resources::Current().FindSprite(Shadow_Pack, "Shadow");
+    art->sortingLayerName = sortingLayer;
+    art->sortingOrder = -1;
+    return shadow;
+}
+
+// A walking figure is re-sorted by its height as it moves; the listed parts keep their orders
+// relative to the figure's.
+void FollowHeight(SceneObject* root, SceneObject* animator, std::vector<engine::Ref<SceneObject>> parts) {
+    auto* layers = root->AddComponent<RoleLayerManager>();
+    layers->animatorObj = animator;
+    layers->needChangObjArray = std::move(parts);
+}
+
 SceneObject* BuildWaiter(SceneObject* parent, const std::string& name, uint8_t type, const std::string& skeleton) {
     SceneObject* root = SceneObject::Create(name, parent);
-    Figure(root, skeleton, WaiterController(name), "Role");
+    // On the guests' layer inside the restaurant, so that waiters and guests are drawn by their
+    // height among each other.
+    SceneObject* shadow = FigureShadow(root, LayerConstant::Info_Layer);
+    SceneObject* animator = Figure(root, skeleton, WaiterController(name), LayerConstant::Info_Layer);
     // The greeting bubble over the waiter's head, grown by the waiter when it greets.
     SceneObject* bubble = SceneObject::Create("Welcome", root);
     bubble->transform().SetLocalPosition({0, 3.4f, 0});
     auto* art = bubble->AddComponent<engine::SpriteRenderer>();
     art->sprite = engine::Resources::Current().FindSprite(Staff_Pack, "WelcomeBubble");
-    art->sortingLayerName = "Role";
+    art->sortingLayerName = LayerConstant::Info_Layer;
     art->sortingOrder = 30000;
     SceneObject* label = SceneObject::Create("Text_Weclome", bubble);
     auto* canvas = label->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::WorldSpace;
-    canvas->sortingLayerName = "Role";
+    canvas->sortingLayerName = LayerConstant::Info_Layer;
     canvas->sortingOrder = 30001;
     label->AddComponent<engine::RectTransform>()->sizeDelta = {560, 200};
     label->transform().SetLocalScale({0.025f, 0.025f, 1});
@@ -130,7 +156,8 @@ SceneObject* BuildWaiter(SceneObject* parent, const std::string& name, uint8_t t
     walker->characterType = CharacterConstant::Waiter_Type;
     auto* waiter = root->AddComponent<WaiterID>();
     waiter->waiterType = type;
-    waiter->animatorObj = root->Find("Animator");
+    waiter->animatorObj = animator;
+    FollowHeight(root, animator, {shadow, bubble, label});
     return root;
 }
 
@@ -146,17 +173,21 @@ SceneObject* BuildGlutinousRice(SceneObject* parent) {
 SceneObject* BuildPassby(SceneObject* parent) {
     SceneObject* root = SceneObject::Create("Passby", parent);
     root->transform().SetLocalScale({Passby::Figure_Scale, Passby::Figure_Scale, 1});
-    Figure(root, "Level/Passby/Passby", WalkerController(), LayerConstant::Object_Layer);
+    SceneObject* shadow = FigureShadow(root, LayerConstant::Object_Layer);
+    SceneObject* animator = Figure(root, "Level/Passby/Passby", WalkerController(), LayerConstant::Object_Layer);
     TapArea(root, {1.8f, 3.0f}, {0, 1.5f});
     root->AddComponent<Passby>();
+    FollowHeight(root, animator, {shadow});
     return root;
 }
 
 // A street figure walking a list of positions; the scene that places it fills posArray and starts it.
 SceneObject* BuildPasser(SceneObject* parent) {
     SceneObject* root = SceneObject::Create("Passer", parent);
-    Figure(root, "Level/Passby/Passby", WalkerController(), LayerConstant::Object_Layer);
+    SceneObject* shadow = FigureShadow(root, LayerConstant::Object_Layer);
+    SceneObject* animator = Figure(root, "Level/Passby/Passby", WalkerController(), LayerConstant::Object_Layer);
     root->AddComponent<Passer>();
+    FollowHeight(root, animator, {shadow});
     return root;
 }
 

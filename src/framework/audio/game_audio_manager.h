@@ -17,6 +17,9 @@ namespace bistro {
 
 class GameAudioManager : public CommonPooledManager {
 public:
+    // The template each hub and level scene places (its pool with the manager).
+    static constexpr const char* Template_Path = "prefabs/Audio/GameAudioManager";
+
     // The first manager that woke while no live one existed; empty where no scene holds one.
     static engine::Ref<GameAudioManager> instance;
 

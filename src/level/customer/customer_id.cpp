@@ -25,6 +25,8 @@
 #include "level/floor/seat_area.h"
 #include "level/floor/seat_manager.h"
 #include "level/hub/event_center.h"
+#include "level/hub/game_scene_manager.h"
+#include "level/hub/scene_object_show.h"
 #include "level/hub/scene_object_manager.h"
 #include "level/order/customer_food_manager.h"
 #include "level/wave/generate_event_manager.h"
@@ -226,9 +228,8 @@ void CustomerID::UpdateEnterScene() {
 
 void CustomerID::OpenDoor() {
     EventCenter* hub = HubNow();
-    engine::SceneObject* view = hub ? hub->sceneObjectView.get() : nullptr;
-    if (engine::SceneObject* door = view ? view->FindDeep("Door") : nullptr)
-        AnimationUtils::PlayAnimation(door, "Open", false);
+    GameSceneManager* scene = hub ? hub->gameSceneManager.get() : nullptr;
+    if (SceneObjectShowManager* show = scene ? scene->sceneObjectShowManager.get() : nullptr) show->OpenDoorAnimation();
     PlaySound(AudioConstant::Door);
 }
 

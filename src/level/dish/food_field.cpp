@@ -1,12 +1,12 @@
 #include "level/dish/food_field.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "framework/utils/animation_utils.h"
 #include "framework/audio/audio_constant.h"
 #include "framework/audio/game_audio_manager.h"
 #include "level/chef/chef_role_button.h"
@@ -59,8 +59,7 @@ GameChefManager* FoodField::Chefs() {
 }
 
 float FoodField::ProductionTime(float cd, int reduction) {
-    const float t = std::floor((100.0f - static_cast<float>(reduction)) * cd / 100.0f * 10.0f) / 10.0f;
-    return t > 0 ? t : 0;
+    return AnimationUtils::CalReduceCD(cd, static_cast<float>(reduction));
 }
 
 float FoodField::GetProductionTime() const {
@@ -73,7 +72,10 @@ void FoodField::InitData(FoodFieldDataPtr field, int position, int reduction) {
     reduceMaterialCD = reduction;
     const float t = GetProductionTime();
     if (engine::SkeletonAnimation* clock = SkeletonOf(clockObj.get())) {
-        if (clock->HasAnimation(Clock_Animation) && t > 0) clock->timeScale = clock->Duration(Clock_Animation) / t;
+        // The clock's round lasts the production time.
+        if (clock->HasAnimation(Clock_Animation) && t > 0)
+            AnimationUtils::ReduceTimeByName(clockObj.get(), Clock_Animation, foodFieldData->CD,
+                                             static_cast<float>(reduceMaterialCD));
         clock->rendererEnabled = false;
     }
     productionTimer_.ResetTriggerTime(t, false);

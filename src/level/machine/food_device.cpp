@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "framework/audio/audio_constant.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/utils/animation_utils.h"
 #include "level/hub/event_center.h"
 #include "level/hub/layer_utils.h"
 #include "level/kitchen/cook_position.h"
@@ -87,10 +88,10 @@ void FoodDevice::InitData(DeviceDataPtr data, int level) {
     SetSkin(itemObj.get(), std::to_string(foodId) + SpecialFoodConstant::Empty_Skin);
     const float cd = GetProductionTime();
     engine::SkeletonAnimation* clock = SkeletonOf(clockObj.get());
-    if (clock && clock->HasAnimation(Clock_Animation)) {
-        // The clip is stretched or squeezed so that it lasts the production time.
-        if (cd > 0) clock->timeScale = clock->Duration(Clock_Animation) / cd;
-    }
+    // The clip is stretched or squeezed so that it lasts the production time.
+    if (clock && clock->HasAnimation(Clock_Animation) && cd > 0)
+        AnimationUtils::ReduceTimeByName(clockObj.get(), Clock_Animation, deviceData->initCD,
+                                         static_cast<float>(GetReduceCD(level)));
     productionTimer_.ResetTriggerTime(cd, false);
     // The clock shows only while the machine works.
     if (clock) clock->rendererEnabled = false;
@@ -108,9 +109,7 @@ int FoodDevice::GetReduceCD(int level) const {
 
 float FoodDevice::GetProductionTime() const {
     if (!deviceData) return 0;
-    const float r = static_cast<float>(GetReduceCD(crtLevel));
-    const float t = std::floor((100.0f - r) * deviceData->initCD / 100.0f * 10.0f) / 10.0f;
-    return t > 0 ? t : 0;
+    return AnimationUtils::CalReduceCD(deviceData->initCD, static_cast<float>(GetReduceCD(crtLevel)));
 }
 
 void FoodDevice::OnClick() {

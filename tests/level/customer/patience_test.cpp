@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
+#include "level/order/customer_food_manager.h"
 #include "level/customer/customer_constant.h"
 #include "level/customer/customer_test_level.h"
 #include "level/customer/patient_manager.h"
@@ -165,6 +169,120 @@ TEST_F(PatienceTest, ReusedObjectReachesTheExtremeStageAtTheNewCustomersOwnTime)
     p->EntryWaitProcess();
     // Guest 4 has no impatient time: the extreme stage comes right after its 5 s of calm wait.
     EXPECT_NEAR(SecondsUntil(p, second, CustomerConstant::Patient_ExtremeImpatient), 5.0f, 0.05f);
+}
+
+struct AddCase {
+    const char* name;
+    float added;
+    float secondsLeft;  // from the moment of the change until the customer leaves
+};
+
+class AddPatienceTest : public PatienceTest, public ::testing::WithParamInterface<AddCase> {};
+
+// Four seconds into the 16 s of its second stage, a customer's patience gains or loses time: the
+// thief's -1 takes a second away, a gain never takes the elapsed time below nothing.
+TEST_P(AddPatienceTest, ChangesTheTimeLeftOfTheSecondStageNeverBelowItsStart) {
+    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
+    level.flow->sceneObject()->SetActive(false);
+    Step(1);
+    bistro::CustomerID* customer = SeatedCustomer(1);
+    bistro::PatientManager* p = customer->GetPatientManager();
+    p->EntryWaitProcess();
+    ASSERT_NEAR(SecondsUntil(p, customer, CustomerConstant::Patient_Impatient), 5.0f, 0.05f);
+    StepSeconds(4.0f);
+    p->AddPatientTime(GetParam().added);
+    EXPECT_NEAR(SecondsUntil(p, customer, -1), GetParam().secondsLeft, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddPatienceTest,
+                         ::testing::Values(AddCase{"TheThiefTakesASecond", -1, 11}, AddCase{"TwoMore", 2, 14},
+                                           AddCase{"NeverBelowTheStart", 10, 16}, AddCase{"Nothing", 0, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PatienceTest, TimeAddedWhilePatienceDoesNotRunChangesNothing) {
+    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
+    level.flow->sceneObject()->SetActive(false);
+    Step(1);
+    bistro::CustomerID* customer = SeatedCustomer(1);
+    bistro::PatientManager* p = customer->GetPatientManager();
+    p->AddPatientTime(-30);
+    p->EntryWaitProcess();
+    EXPECT_NEAR(SecondsUntil(p, customer, -1), 21.0f, 0.05f);
+}
+
+struct RecoverCase {
+    const char* name;
+    int guest;
+    float bar;  // the bar's fill after the refill
+};
+
+class RecoverPatienceTest : public PatienceTest, public ::testing::WithParamInterface<RecoverCase> {};
+
+// After the fever stage an extremely impatient customer is calmed: its timers stand while the bar
+// refills over 2 s (its plate takes nothing meanwhile), then patience starts again from the first
+// stage; a special customer's bar refills to one half.
+TEST_P(RecoverPatienceTest, RefillsTheBarThenStartsAgainFromTheFirstStage) {
+    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
+    level.flow->sceneObject()->SetActive(false);
+    // Seat 1's plate on its table's drop target.
+    engine::SceneObject* target = engine::SceneObject::Create("DishObject_1");
+    auto* box = target->AddComponent<engine::BoxCollider2D>();
+    level.seats->GetSeat(1)->SetDishObject(engine::SceneObject::Create("Dishes", target));
+    Step(1);
+    bistro::CustomerID* customer = SeatedCustomer(GetParam().guest);
+    bistro::PatientManager* p = customer->GetPatientManager();
+    p->EntryWaitProcess();
+    ASSERT_LT(SecondsUntil(p, customer, CustomerConstant::Patient_ExtremeImpatient), 20.0f);
+    StepSeconds(2.0f);
+    ASSERT_EQ(p->GetState(), CustomerConstant::Patient_ExtremeImpatient);
+
+    p->RecoverPatient();
+    EXPECT_FALSE(box->enabled()) << "no serving while the bar refills";
+    const float start = engine::Time::time();
+    while (p->GetState() != CustomerConstant::Patient_Wait && engine::Time::time() - start < 5) Step(1);
+    EXPECT_NEAR(engine::Time::time() - start, 2.0f, 0.05f) << "the customer neither leaves nor waits on meanwhile";
+    EXPECT_NEAR(p->colorImage->fillAmount, GetParam().bar, 1e-4f);
+    EXPECT_TRUE(box->enabled());
+    EXPECT_EQ(customer->GetMyState(), CustomerConstant::State_Make_Order);
+    EXPECT_NEAR(SecondsUntil(p, customer, CustomerConstant::Patient_Impatient), 5.0f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecoverPatienceTest,
+                         ::testing::Values(RecoverCase{"Ordinary", 1, 1.0f}, RecoverCase{"Special", 4, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PatienceTest, RecoveringACustomerWhosePatienceDoesNotRunChangesNothing) {
+    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
+    level.flow->sceneObject()->SetActive(false);
+    Step(1);
+    bistro::CustomerID* customer = SeatedCustomer(1);
+    bistro::PatientManager* p = customer->GetPatientManager();
+    p->RecoverPatient();
+    StepSeconds(3.0f);
+    EXPECT_EQ(p->GetState(), CustomerConstant::Patient_Init);
+    EXPECT_FALSE(p->IsEntryWaitProcess());
+}
+
+// The order bubble stops shaking after the fever stage; a special customer's starts again 0.4 s later.
+TEST_F(PatienceTest, RecoveringTheOrderStopsTheShakeAndASpecialCustomersResumes) {
+    level.Build(3, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
+    level.flow->sceneObject()->SetActive(false);
+    Step(1);
+    bistro::CustomerID* ordinary = SeatedCustomer(1);
+    bistro::CustomerID* special = level.roles->SpawnCustomer(level.customers->GetCustomerData(4));
+    special->InitCustomerData(level.customers->GetCustomerData(4), {4, {1}}, 1);
+    for (bistro::CustomerID* c : {ordinary, special}) {
+        c->GetCustomerFoodManager()->ShakeLoopOrderStyle();
+        ASSERT_TRUE(engine::IsTweening(c->orderStyleObj->transform(), true));
+        c->GetPatientManager()->RecoverOrder();
+        EXPECT_FALSE(engine::IsTweening(c->orderStyleObj->transform(), true)) << c->id;
+    }
+    StepSeconds(0.3f);
+    EXPECT_FALSE(engine::IsTweening(special->orderStyleObj->transform(), true));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(engine::IsTweening(special->orderStyleObj->transform(), true)) << "the special guest shakes again";
+    StepSeconds(2.0f);
+    EXPECT_FALSE(engine::IsTweening(ordinary->orderStyleObj->transform(), true)) << "an ordinary guest stays still";
 }
 
 TEST_F(PatienceTest, OnTheFirstLevelNoCustomerLeavesForLackOfPatience) {

@@ -14,6 +14,7 @@
 #include "level/customer/customer_constant.h"
 #include "level/customer/customer_test_level.h"
 #include "levelplay/aims/game_aim_manager.h"
+#include "shell/config/generation_data_manager.h"
 #include "support/headless_fixture.h"
 
 namespace bistro_test {
@@ -180,6 +181,45 @@ TEST_F(GenerateEventManagerTest, RareCustomerReplacesOneOrdinaryMemberOutsideThe
         EXPECT_EQ(level.waves->GetTotalCustomerCount(), 6);
         EXPECT_TRUE(level.waves->eventRefId2Index.empty());
     }
+}
+
+// In about half the plays the special wave of the tables takes the rule's special position, and
+// the customer total counts its members instead of the replaced wave's.
+TEST_F(GenerateEventManagerTest, ASpecialWaveTakesItsPlaceInHalfThePlaysAndTheTotalIsRecounted) {
+    // The level catalogue is the process's: emptied again however the test ends.
+    struct EmptiedAfter {
+        ~EmptiedAfter() { bistro::GenerationDataManager::Clear(); }
+    } emptied;
+    auto special = std::make_shared<bistro::SpecialGenerationData>();
+    special->refId = "specialEvent_1";
+    special->kind = GenerationConstant::SpecialEvent_Type;
+    for (int i = 0; i < 4; ++i) special->customerGroup.push_back({4, {1}});
+    ASSERT_TRUE(bistro::GenerationDataManager::AddEventData(special));
+    level.Build(0, MakeLevel(GenerationConstant::Sequence_Type, {Wave({1})}));
+    auto data = MakeLevel(GenerationConstant::Sequence_Type,
+                          {Wave({1, 2, 1}, "first"), Wave({2, 2}, "second"), Wave({1, 1, 2}, "third")}, {2, 2});
+    std::const_pointer_cast<bistro::RuleData>(data.level->ruleData)->specialWave = 2;
+    int replaced = 0;
+    const int plays = 60;
+    for (int play = 0; play < plays; ++play) {
+        level.waves->InitEventDataQueue(data.month, data.level);
+        const auto& queue = level.waves->GetEventDataQueue();
+        ASSERT_EQ(queue.size(), 3u);
+        EXPECT_EQ(queue[0]->refId, "first");
+        EXPECT_EQ(queue[2]->refId, "third");
+        if (level.waves->GetSpecialEventData()) {
+            ++replaced;
+            EXPECT_EQ(queue[1], level.waves->GetSpecialEventData());
+            EXPECT_EQ(level.waves->GetTotalCustomerCount(), 3 + 4 + 3);
+        } else {
+            EXPECT_EQ(queue[1]->refId, "second");
+            EXPECT_EQ(level.waves->GetTotalCustomerCount(), 3 + 2 + 3);
+        }
+    }
+    EXPECT_GT(replaced, plays / 4);
+    EXPECT_LT(replaced, plays * 3 / 4);
+    // The rule's own list keeps its wave.
+    EXPECT_EQ(data.level->ruleData->commonEventList[1]->refId, "second");
 }
 
 TEST_F(GenerateEventManagerTest, LevelCodeIsTypePlusMonthAndDay) {
