@@ -288,7 +288,8 @@ def build_event_tables(book, levels):
         rare = lv.row.get("rare")
         rules[f"rule_{lv.code}"] = {
             "refId": f"rule_{lv.code}", "type": lv.row.get("rtype", 2),
-            "commonEvents": f"{first}_{wave_no}" if wave_no > first else str(first),
+            # Every wave its own piece: the loader counts a range a_b as one piece against the intervals.
+            "commonEvents": ",".join(str(n) for n in range(first, wave_no + 1)),
             "intervalTime": ",".join(str(g) for g in lv.gaps),
             "specialWave": lv.row.get("special", 0),
             "rareData": ({"customer": C.customer_number(lv.tier, rare[0]), "probability": rare[1]}
@@ -577,6 +578,9 @@ def check_all(tables, levels, book):
         a, b = lv.wave_range
         if b - a + 1 != n_waves or len(rule["intervalTime"].split(",")) != n_waves - 1:
             err(f"{where}: waves and intervals disagree")
+        # The loader warns unless the pieces (a range a_b counting as one) are one more than the intervals.
+        if len(rule["commonEvents"].split(",")) != len(rule["intervalTime"].split(",")) + 1:
+            err(f"{where}: \"commonEvents\" pieces are not one more than the \"intervalTime\" numbers")
         if rule["specialWave"] > n_waves:
             err(f"{where}: special wave beyond the waves")
         if rule["rareData"]:

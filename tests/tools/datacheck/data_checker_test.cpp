@@ -221,6 +221,8 @@ const std::vector<SeededFault> kSeededFaults = {
     // Rules.
     {"IntervalsThatDoNotFitTheWaves", "event/event", [](Json& d) { Record(d, "rule", "rule_3")["intervalTime"] = "6"; },
      "event", "rule_3", "intervalTime", "1 intervals for 3 waves"},
+    {"WavesWrittenAsARange", "event/event", [](Json& d) { Record(d, "rule", "rule_1")["commonEvents"] = "1_3"; },
+     "event", "rule_1", "commonEvents", "1 pieces for 2 intervals"},
     {"RuleOfAnUnknownType", "event/event", [](Json& d) { Record(d, "rule", "rule_1")["type"] = 3; },
      "event", "rule_1", "type", "no waves"},
     {"SpecialPositionBeyondTheWaves", "event/event", [](Json& d) { Record(d, "rule", "rule_2")["specialWave"] = 4; },

@@ -311,6 +311,16 @@ Faults CheckWaves(const TableSet& t) {
 
 Faults CheckRules(const TableSet& t) {
     Faults faults;
+    // The comma pieces of each rule's wave list as written; the loader warns at start-up unless
+    // they are one more than the intervals, a range a_b counting as one piece.
+    std::map<std::string, std::size_t> wavePieces;
+    if (const Json* rules = Section(t.eventData, "rule"))
+        for (const auto& r : rules->items()) {
+            const Json* refId = JsonText::Find(r.value(), "refId");
+            const Json* waves = JsonText::Find(r.value(), "commonEvents");
+            if (refId && refId->is_string() && waves && waves->is_string())
+                wavePieces[refId->get<std::string>()] = MyStringUtils::Split(waves->get<std::string>(), ',').size();
+        }
     for (const auto& [id, rule] : GenerationDataManager::GetAllRuleDataDict()) {
         const int waves = rule->GetTotalWaveNumer();
         if (waves < 1) faults.push_back({"event", id, "commonEvents", "the rule names no wave"});
@@ -321,6 +331,11 @@ Faults CheckRules(const TableSet& t) {
         if (waves >= 1 && intervals != waves - 1)
             faults.push_back({"event", id, "intervalTime",
                               fmt::format("{} intervals for {} waves; there must be one between each two waves", intervals, waves)});
+        if (auto it = wavePieces.find(id); it != wavePieces.end() && it->second != rule->intervalTimeArray.size() + 1)
+            faults.push_back({"event", id, "commonEvents",
+                              fmt::format("{} pieces for {} intervals: the loader warns unless each wave is its own piece "
+                                          "(a range a_b counts as one)",
+                                          it->second, intervals)});
         for (int seconds : rule->intervalTimeArray)
             if (seconds < 0) faults.push_back({"event", id, "intervalTime", "an interval must not be negative"});
         if (rule->specialWave > waves)
