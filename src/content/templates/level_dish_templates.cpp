@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/pool/pooled_template.h"
+#include "framework/ui/gray_button_with_parent.h"
 #include "level/hub/layer_constant.h"
 #include "level/dish/food_field.h"
 #include "level/dish/food_material.h"
@@ -70,6 +71,8 @@ SceneObject* BuildFoodField(SceneObject* parent) {
         Skeleton(root, "ClockAnimation", Clock_Skeleton, {0, 2.0f, 0}, LayerConstant::Menu_Layer, 5, "");
     clock->startingLoop = false;
     TapArea(root, {2.0f, 1.7f}, {0, 0.8f});
+    // The bed and its clock grey while pressed.
+    root->Find("Button")->AddComponent<GrayButtonWithParent>();
     root->AddComponent<FoodField>();
     return root;
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_renderer.h"
 #include "framework/base/common_constant.h"
+#include "framework/ui/gray_button.h"
 #include "level/floor/block_manager.h"
 #include "level/floor/seat.h"
 #include "level/floor/seat_area.h"
@@ -123,6 +124,8 @@ Parts TableRoot(SceneObject* parent, const std::string& name, const std::string&
     tapArea->size = {tableSprite == "Table2" ? 2.4f : 1.6f, 1.9f};
     tapArea->offset = {0, -0.6f};
     repair->AddComponent<engine::Button>();
+    // The sign and its mark grey while pressed.
+    repair->AddComponent<GrayButton>();
     Sprite("Mark", repair, "RepairMark", {0, 0}, Table_Top_Order + 21);
     repair->SetActive(false);
     return p;

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/physics/box_collider_2d.h"
 #include "framework/base/template_path_constant.h"
+#include "framework/ui/gray_button_with_parent.h"
 #include "level/announce/animation_broad.h"
 #include "level/hub/game_scene_constant.h"
 #include "engine/ui/canvas.h"
@@ -66,13 +67,15 @@ SceneObject* Skeleton(const std::string& name, SceneObject* parent, const std::s
     return obj;
 }
 
-// A tap area over a decoration; its AnimationBroad plays the decoration when it is tapped.
+// A tap area over a decoration; its AnimationBroad plays the decoration when it is tapped, and the
+// decoration greys while pressed.
 void DecorationButton(SceneObject* decoration, Vec2 size, Vec2 offset) {
     SceneObject* button = SceneObject::Create("Button", decoration);
     auto* collider = button->AddComponent<engine::BoxCollider2D>();
     collider->size = size;
     collider->offset = offset;
     button->AddComponent<engine::Button>();
+    button->AddComponent<GrayButtonWithParent>();
 }
 
 AnimationBroad* Animate(SceneObject* decoration, BroadKind kind, BroadState state, float interval) {

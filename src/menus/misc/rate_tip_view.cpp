@@ -134,9 +134,8 @@ void RateTipView::OnGetButtonClicked() {
     PlayerUserData* user = core ? core->GetPlayerUserData() : nullptr;
     PlayerMoneyData* money = core ? core->GetPlayerMoneyData() : nullptr;
     // Paid once for the player, not at every showing of the prompt.
-    if (user && money && user->hasShowRateTip == 0) {
-        user->hasShowRateTip = 1;
-        user->ToWrite();
+    if (user && money && !user->HasShownRateTip()) {
+        user->MarkRateTipShown();
         money->AddGoldCount(Reward_Gold, Reward_Reason);
         PassCenter* hub = PassCenter::Live();
         if (GamePassManager* nav = hub ? hub->gamePassManager.get() : nullptr) nav->UpdateGoldText();

@@ -44,6 +44,9 @@ struct PlayerPrefsKeys {
     static constexpr const char* Player_Prefs_Key_SFX = "Player_Prefs_Key_SFX";
     static constexpr const char* Player_Prefs_Key_Gold_Ads = "Player_Prefs_Key_Gold_Ads";
     static constexpr const char* Player_Prefs_Key_UserPrivacy = "Player_Prefs_Key_UserPrivacy";
+    // 1 once the rate prompt's reward was paid: kept on the device whether or not the player has a
+    // web account (the account record keeps its own copy only once there is one).
+    static constexpr const char* Player_Prefs_Key_RateTip = "Player_Prefs_Key_RateTip";
     // Named by the cloud copy's key list only; nothing reads or writes them.
     static constexpr const char* Player_Prefs_Key_EquipFoodMenu = "Player_Prefs_Key_EquipFoodMenu";
     static constexpr const char* Player_Prefs_Key_HireChef = "Player_Prefs_Key_HireChef";

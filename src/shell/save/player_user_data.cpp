@@ -127,8 +127,17 @@ void PlayerUserData::ToWrite() {
     SaveStoredRecord(PlayerPrefsKeys::Player_Prefs_Key_User, ToJson());
 }
 
+void PlayerUserData::MarkRateTipShown() {
+    hasShowRateTip = 1;
+    CommonUtils::SavePlayerDataInt(PlayerPrefsKeys::Player_Prefs_Key_RateTip, 1);
+    ToWrite();
+}
+
 void PlayerUserData::ToRead() {
     const std::string key = PlayerPrefsKeys::Player_Prefs_Key_User;
+    // The device's copy of the rate flag holds without an account too.
+    const bool rateTipOnDevice = CommonUtils::GetPlayerDataInt(PlayerPrefsKeys::Player_Prefs_Key_RateTip) == 1;
+    if (rateTipOnDevice) hasShowRateTip = 1;
     std::optional<Json> json = ReadStoredJson(key);
     if (!json) {
         Register();
@@ -144,7 +153,7 @@ void PlayerUserData::ToRead() {
     hasGotReward_2 = r.hasGotReward_2;
     hasGotReward_3 = r.hasGotReward_3;
     hasGotInvitedReward = r.hasGotInvitedReward;
-    hasShowRateTip = r.hasShowRateTip;
+    hasShowRateTip = rateTipOnDevice ? 1 : r.hasShowRateTip;
 }
 
 // ---- Requests ----

@@ -71,7 +71,8 @@ public:
     int hasGotReward_3 = 0;
     // The reward for entering a friend's code was taken (1).
     int hasGotInvitedReward = 0;
-    // Stored and read back with the rest; nothing else uses it.
+    // 1 once the rate prompt's reward was paid. Stored with the account record and, account or
+    // not, under its own key on the device (MarkRateTipShown); either copy counts when read.
     int hasShowRateTip = 0;
     // In memory: the claim index of the last reward request sent, 0 when none waits.
     int rewardIndex = 0;
@@ -95,6 +96,10 @@ public:
     bool HasGotReward2() const { return hasGotReward_2 == 1; }
     bool HasGotReward3() const { return hasGotReward_3 == 1; }
     bool HasGotInvitedReward() const { return hasGotInvitedReward == 1; }
+    bool HasShownRateTip() const { return hasShowRateTip == 1; }
+    // Records that the rate prompt's reward was paid: on the device at once, and in the account
+    // record when there is an account.
+    void MarkRateTipShown();
 
     // ---- Requests ----
     // Asks the server for an account, unless a registration is in flight. An answer that is a

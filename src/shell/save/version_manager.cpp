@@ -29,7 +29,7 @@ engine::PrefStore& Store() { return engine::Application::Current().prefs(); }
 const std::vector<std::string> kAccountSettingKeys = {
     PlayerPrefsKeys::Player_Prefs_Key_Language, PlayerPrefsKeys::Player_Prefs_Key_Music,
     PlayerPrefsKeys::Player_Prefs_Key_SFX, PlayerPrefsKeys::Player_Prefs_Key_Gold_Ads,
-    PlayerPrefsKeys::Player_Prefs_Key_UserPrivacy};
+    PlayerPrefsKeys::Player_Prefs_Key_UserPrivacy, PlayerPrefsKeys::Player_Prefs_Key_RateTip};
 
 }  // namespace
 

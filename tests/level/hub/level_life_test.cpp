@@ -14,7 +14,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/pool/object_pool.h"
 #include "engine/time/time.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/renderer.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/ui_query.h"
+#include "level/floor/area_manager.h"
+#include "level/floor/seat_area.h"
 #include "framework/audio/audio_constant.h"
 #include "framework/audio/game_audio_manager.h"
 #include "level/announce/animation_broad.h"
@@ -215,6 +220,50 @@ TEST_F(LevelLifeTest, TheFirstDaysPictureHasNoBell) {
     EXPECT_NE(picture->Find("Above/WallClock"), nullptr);
     EXPECT_EQ(picture->Find("Above/DoorBell"), nullptr);
     EXPECT_EQ(picture->GetComponentsInChildren<bistro::AnimationBroad>(true).size(), 3u);
+}
+
+// The colour a picture is drawn in: a sprite's, or a skeleton's.
+engine::Color TintOf(const SceneObject* obj) {
+    if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>()) return sprite->color;
+    if (auto* skeleton = obj->GetComponent<engine::SkeletonAnimation>()) return skeleton->skeletonColor;
+    ADD_FAILURE() << obj->name() << " draws nothing";
+    return {};
+}
+
+// The bell by the door, a table's repair sign and an ingredient bed grey while the finger holds
+// them and come back white when it lifts.
+TEST_F(LevelLifeTest, PressedSceneryGreysUntilTheFingerLifts) {
+    Enter(1, 6);
+    SceneObject* bell = Find("SceneObjectView/Scene/Above/DoorBell");
+    ASSERT_NE(bell, nullptr);
+    SceneObject* table = nullptr;
+    for (const auto& [id, area] : bistro::AreaManager::instance->GetAllSeatAreaDict())
+        if (area && area->deskTransform) table = area->deskTransform.get();
+    ASSERT_NE(table, nullptr);
+    SceneObject* sign = table->Find("Button");
+    sign->SetActive(true);
+    SceneObject* field = engine::Resources::Current().Instantiate("prefabs/OperationPrefab/FoodFieldPrefab",
+                                                                  engine::Vec3{16, 14, 0});
+    ASSERT_NE(field, nullptr);
+    Step(1);
+    const struct {
+        SceneObject* pressed;
+        std::vector<SceneObject*> greyed;
+    } cases[] = {{bell->Find("Button"), {bell->Find("Animator")}},
+                 {sign, {sign, sign->Find("Mark")}},
+                 {field->Find("Button"), {field->Find("Animation"), field->Find("ClockAnimation")}}};
+    const engine::Color grey{0.7f, 0.7f, 0.7f, 1};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.pressed, nullptr);
+        std::optional<engine::Vec2> at = engine::ui::ScreenPositionOf(c.pressed);
+        ASSERT_TRUE(at.has_value()) << c.pressed->name();
+        app().InjectInput(engine::InputEvent::Down(*at));
+        Step(1);
+        for (SceneObject* part : c.greyed) EXPECT_EQ(TintOf(part), grey) << part->name() << " while pressed";
+        app().InjectInput(engine::InputEvent::Up(*at));
+        Step(1);
+        for (SceneObject* part : c.greyed) EXPECT_EQ(TintOf(part), engine::Color::White()) << part->name() << " after";
+    }
 }
 
 }  // namespace

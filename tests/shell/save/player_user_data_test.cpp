@@ -193,6 +193,29 @@ TEST_F(UserDataTest, TheAccountRecordReadsBackAndTheRateTipIsOptional) {
     EXPECT_TRUE(Paths().empty()) << "a stored account does not register again";
 }
 
+// The rate prompt's reward is remembered on the device without an account, so a restart cannot
+// pay it again; with an account the record keeps it too, and either copy counts.
+TEST_F(UserDataTest, ThePaidRateRewardIsRememberedWithOrWithoutAnAccount) {
+    server.Reply("/friend/register/", HttpReply{404, "down"});
+    {
+        PlayerUserData data;
+        data.MarkRateTipShown();
+        EXPECT_FALSE(prefs().Has(kKey)) << "no account record without an account";
+    }
+    PlayerUserData restarted;
+    restarted.ToRead();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(restarted.GetUserID(), -1);
+    EXPECT_TRUE(restarted.HasShownRateTip()) << "read back without an account";
+
+    // Registered later: the account's record says not yet, the device's copy holds.
+    std::unique_ptr<PlayerUserData> data;
+    Registered(data);
+    EXPECT_TRUE(data->HasShownRateTip());
+    data->MarkRateTipShown();
+    EXPECT_NE(Stored(kKey).find(R"("hasShowRateTip":1)"), std::string::npos) << Stored(kKey);
+}
+
 TEST_F(UserDataTest, AStoredAccountLackingAFieldFailsTheRead) {
     prefs().SetString(kKey, R"({"userid":5,"inviteCode":"K9","inviteProgress":4})");
     PlayerUserData data;

@@ -16,6 +16,9 @@
 #include "framework/audio/comon_audio.h"
 #include "framework/utils/common_utils.h"
 #include "platform/bus/game_event_bus.h"
+#include "platform/sdk_manager/base_message.h"
+#include "platform/sdk_manager/sdk_base.h"
+#include "platform/sdk_manager/zappz_sdk_manager.h"
 #include "platform/sdk_manager/sdk_message_kind.h"
 #include "shell/config/scene_constant.h"
 #include "shell/save/player_money_data.h"
@@ -208,6 +211,52 @@ TEST_F(TitleTest, WhereALoginIsNeededNothingLoadsTheWelcomeWaitsAndALoginLoadsTh
     TapObject(Find("Canvas/WelcomeView/Button"));
     Step();
     EXPECT_EQ(app().scenes().ActiveSceneIndex(), SceneConstant::Scene_Pass);
+}
+
+// A backend of a login channel whose logins fail: the platform answers result 0.
+class FailingLoginBackend : public bistro::SDKBase {
+public:
+    explicit FailingLoginBackend(bistro::ZappzSDKManager& facade) : SDKBase(facade) {}
+    void Init(const std::string&) override {
+        facade.OnInit(R"({"isCanAds":1,"isNeedLogin":1,"isNeedLogout":0,"isNeedRequestProductList":1,)"
+                      R"("isCanShare":0,"SDKChannel":"9","region":1})");
+    }
+    void Login(int) override {
+        ++logins;
+        facade.OnLogin(R"({"result":0,"userId":"","token":""})");
+    }
+    int logins = 0;
+};
+
+// A failed login loads no player data and keeps the login view up, whether the platform answers
+// with its failure code or a login message reports no login; the welcome button still waits.
+TEST_F(TitleTest, AFailedLoginLoadsNothingAndKeepsTheLoginView) {
+    FailingLoginBackend* backend = nullptr;
+    bistro::ZappzSDKManager::GetInstance()->SetBackendFactory(
+        [&backend](bistro::ZappzSDKManager& facade) -> std::unique_ptr<bistro::SDKBase> {
+            auto made = std::make_unique<FailingLoginBackend>(facade);
+            backend = made.get();
+            return made;
+        });
+    StartGame();
+    engine::SceneObject* button = WaitForWelcomeButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(backend, nullptr);
+    ASSERT_TRUE(Shown("Canvas/LoginView"));
+
+    TapObject(Find("Canvas/LoginView/QQLoginView/QQBtn"));
+    EXPECT_EQ(backend->logins, 1);
+    EXPECT_FALSE(Facade().loginState);
+    bistro::LoginMessage failed;
+    failed.userId = "1";
+    failed.loginState = false;
+    GameEventBus::GetInstance()->Send(SDKMessageKind::Login, failed);
+    Step(2);
+    EXPECT_TRUE(Core().GetAllPlayerDataDict().empty()) << "no data is loaded";
+    EXPECT_TRUE(Shown("Canvas/LoginView")) << "the login view stays";
+    TapObject(Find("Canvas/WelcomeView/Button"));
+    Step();
+    EXPECT_EQ(app().scenes().ActiveSceneIndex(), SceneConstant::Scene_Main) << "no entry without a login";
 }
 
 TEST_F(TitleTest, TheStartPromptPulsesBetweenFaintAndFull) {
