@@ -22,7 +22,9 @@
 #include "platform/sdk_manager/sdk_hooks.h"
 #include "platform/sdk_manager/sdk_message_kind.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
+#include "shell/config/chef_loader.h"
 #include "shell/config/game_data_manager.h"
+#include "shell/config/suite_loader.h"
 #include "shell/config/generation_data_manager.h"
 #include "shell/config/scene_constant.h"
 #include "shell/energy/energy_manager.h"
@@ -529,6 +531,39 @@ void GameManager::UnlockTutorial() {
         tutorial->tutorialProgress = kTutorialAllDone;
         tutorial->hasEnterTheFever = 1;
     }
+}
+
+void GameManager::UnlockWaiterAllSkin() {
+    PlayerSuiteData* suites = GetPlayerSuiteData();
+    auto loader = GameDataManager::GetInstance().GetLoader<SuiteLoader>(SuiteLoader::File_Name);
+    if (!suites || !loader) {
+        engine::Log::Error("GameManager::UnlockWaiterAllSkin: the outfits are not loaded");
+        return;
+    }
+    for (const auto& [refId, suite] : loader->GetSkinDataList()) suites->UnlockSuite(refId);
+    suites->ToWrite();
+}
+
+void GameManager::UnlockAllChef() {
+    PlayerChefData* chefs = GetPlayerChefData();
+    auto loader = GameDataManager::GetInstance().GetLoader<ChefLoader>(ChefLoader::File_Name);
+    if (!chefs || !loader) {
+        engine::Log::Error("GameManager::UnlockAllChef: the chefs are not loaded");
+        return;
+    }
+    for (const auto& [refId, chef] : loader->GetAllChefDataDict()) chefs->UnlockChef(refId, 0);
+    SaveAllPlayerData();
+}
+
+void GameManager::OnRealName(const RealNameMessage& message) {
+    if (!message.isSuccess) return;
+    PlayerMoneyData* money = GetPlayerMoneyData();
+    if (!money) {
+        engine::Log::Error("GameManager::OnRealName: the player data is not loaded");
+        return;
+    }
+    money->AddGoldCount(Real_Name_Reward_Gold, Real_Name_Reward_Reason);
+    if (PassCenter* hub = PassCenter::Live()) hub->ShowRealNameEffect(Real_Name_Reward_Gold);
 }
 
 void GameManager::UnlockAllLevel() {

@@ -34,6 +34,7 @@ class PlayerUserData;
 class PlayerFurnitureData;
 class VersionManager;
 struct SDKHooks;
+struct RealNameMessage;
 
 class GameManager : public engine::Component, public PlayerPrefsKeys {
 public:
@@ -189,6 +190,17 @@ public:
     void UnlockAllLevel();
     // The tutorial at its final step and the fever tutorial seen, in memory.
     void UnlockTutorial();
+    // Every outfit of the outfit table owned; the outfit kind is written.
+    void UnlockWaiterAllSkin();
+    // Every chef of the chef table owned (idle, place 0); everything is saved.
+    void UnlockAllChef();
+
+    // ---- Identity verification ----
+    // The gold an identity verified by the player earns, with its reason.
+    static constexpr int Real_Name_Reward_Gold = 1000;
+    static constexpr const char* Real_Name_Reward_Reason = "实名认证";
+    // A verification's result: on success the reward is added and the hub shows it.
+    void OnRealName(const RealNameMessage& message);
 
     // ---- Bus and platform handlers that do nothing ----
     void ReceveMsg(int key, const engine::BusMessage& message);

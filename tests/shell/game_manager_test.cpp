@@ -18,7 +18,10 @@
 #include "framework/popup/pop_up_window.h"
 #include "framework/utils/common_utils.h"
 #include "platform/sdk_manager/sdk_hooks.h"
+#include "shell/config/chef_loader.h"
+#include "shell/config/game_data_manager.h"
 #include "shell/config/scene_constant.h"
+#include "shell/config/suite_loader.h"
 #include "shell/game_manager.h"
 #include "shell/loading/loading.h"
 #include "shell/save/cloud/i_cloud.h"
@@ -26,6 +29,7 @@
 #include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
 #include "shell/save/player_prefs_keys.h"
+#include "shell/save/player_suite_data.h"
 #include "shell/save/player_tutorial_data.h"
 #include "shell/save/version_manager.h"
 #include "shell/startup_fixture.h"
@@ -418,6 +422,28 @@ TEST_F(CoreStartTest, TheDebugUnlockOpensEverythingAndSavesIt) {
     StartGame();
     EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), 200000);
     EXPECT_EQ(Core().GetplayerTutorialData()->tutorialProgress, 4);
+}
+
+// The two test unlocks: every outfit owned and written; every chef owned (the new ones idle at
+// place 0, the working one kept) and a full save that a second launch reads back.
+TEST_F(CoreStartTest, TheOutfitAndChefUnlocksOwnTheirWholeTables) {
+    StartGame();
+    auto& tables = bistro::GameDataManager::GetInstance();
+    const auto suites = tables.GetLoader<bistro::SuiteLoader>(bistro::SuiteLoader::File_Name);
+    const auto chefs = tables.GetLoader<bistro::ChefLoader>(bistro::ChefLoader::File_Name);
+    ASSERT_TRUE(suites && chefs);
+    Core().UnlockWaiterAllSkin();
+    EXPECT_EQ(Core().GetPlayerSuiteData()->GetUnlockedSuiteList().size(), suites->GetSkinDataList().size());
+    Core().UnlockAllChef();
+    const auto& owned = Core().GetPlayerChefData()->GetAllPlayerChefInfo();
+    EXPECT_EQ(owned.size(), chefs->GetAllChefDataDict().size());
+    EXPECT_EQ(Core().GetPlayerChefData()->GetChefStateCount(bistro::ChefState::Work), 1) << "only the first chef works";
+    EXPECT_EQ(Core().GetPlayerChefData()->GetPlayerChefInfo(std::string("chef_5"))->posIndex, 0);
+    EXPECT_FALSE(Store().hasUnflushedWrites());
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(Core().GetPlayerChefData()->GetAllPlayerChefInfo().size(), chefs->GetAllChefDataDict().size());
+    EXPECT_EQ(Core().GetPlayerSuiteData()->GetUnlockedSuiteList().size(), suites->GetSkinDataList().size());
 }
 
 // ---- A save that lost its version ----

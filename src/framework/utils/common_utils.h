@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "framework/utils/date_time.h"
 #include "framework/ui/local_string.h"
 #include "framework/utils/json.h"
+#include "framework/utils/number_text.h"
 
 namespace engine {
 class Canvas;
@@ -27,8 +32,8 @@ namespace bistro {
 class CommonUtils {
 public:
     // ---- JSON readers ----
-    // Number readers read the value's text form; an empty number text reads 0. Text and array
-    // readers fail with JsonKeyNotFoundError "<field> not found in dataJsonObject".
+    // Number readers read the value's text form; an empty number text is no number. Text and
+    // array readers fail with JsonKeyNotFoundError "<field> not found in dataJsonObject".
 
     // 0 for a missing or null member and for anything that is not a 32-bit whole number (3.7, "abc").
     static int readInt(const Json& obj, std::string_view key);
@@ -57,6 +62,17 @@ public:
     // A value's text form as a number; null: JsonNullValueError; otherwise JsonParseError.
     static int ToInt(const Json& value);
     static float ToFloat(const Json& value);
+    // The member when its value is of type T (a whole number, a number, a boolean, a text or a JSON
+    // object or array); missing: JsonKeyNotFoundError; null or of another type: nothing.
+    template <class T>
+    static std::optional<T> readObject(const Json& obj, std::string_view key);
+    // A dictionary stored in one of two shapes, tried in this order: a list of {"Key", "Value"}
+    // objects (in list order; an element without either member, a key of another type than K and
+    // a key given twice all fail this shape), else a JSON object whose member names are the keys.
+    // A value of another type than V is kept as V's default. Missing: JsonKeyNotFoundError;
+    // neither shape: nothing.
+    template <class K, class V>
+    static std::optional<std::map<K, V>> readDictionary(const Json& obj, std::string_view key);
 
     // ---- Wall clock and countdowns ----
     // Clock values are whole seconds since 1970-01-01 00:00 UTC on the device clock; a calendar
@@ -178,6 +194,88 @@ void CommonUtils::SwapRemoveAt(std::vector<T>& list, int index) {
     }
     if (i + 1 != list.size()) list[i] = std::move(list.back());
     list.pop_back();
+}
+
+// ---- Templates of the JSON readers ----
+
+namespace common_utils_detail {
+
+// The value as a T when it is one; a whole number is also a floating-point number, and a key's
+// text converts to a whole number only when it is one entirely.
+template <class T>
+std::optional<T> As(const Json& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (value.is_boolean()) return value.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (value.is_number_integer()) {
+            const auto n = value.get<int64_t>();
+            if (n >= std::numeric_limits<T>::min() && n <= static_cast<int64_t>(std::numeric_limits<T>::max()))
+                return static_cast<T>(n);
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (value.is_number()) return value.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.is_string()) return value.get<std::string>();
+    } else if constexpr (std::is_same_v<T, Json>) {
+        if (!value.is_null()) return value;
+    } else {
+        static_assert(sizeof(T) == 0, "readObject reads numbers, booleans, texts and JSON values");
+    }
+    return std::nullopt;
+}
+
+// A member name as a key of type K.
+template <class K>
+std::optional<K> KeyOf(const std::string& name) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return name;
+    } else {
+        static_assert(std::is_integral_v<K> && !std::is_same_v<K, bool>, "dictionary keys are texts or whole numbers");
+        const std::optional<int64_t> n = NumberText::ParseInt64(name);
+        if (!n || *n < std::numeric_limits<K>::min() || *n > static_cast<int64_t>(std::numeric_limits<K>::max()))
+            return std::nullopt;
+        return static_cast<K>(*n);
+    }
+}
+
+}  // namespace common_utils_detail
+
+template <class T>
+std::optional<T> CommonUtils::readObject(const Json& obj, std::string_view key) {
+    return common_utils_detail::As<T>(JsonText::At(obj, key));
+}
+
+template <class K, class V>
+std::optional<std::map<K, V>> CommonUtils::readDictionary(const Json& obj, std::string_view key) {
+    using common_utils_detail::As;
+    const Json& value = JsonText::At(obj, key);
+    // A list of key-value pairs.
+    if (value.is_array()) {
+        std::map<K, V> out;
+        bool whole = true;
+        for (const Json& pair : value) {
+            const Json* k = JsonText::Find(pair, "Key");
+            const Json* v = JsonText::Find(pair, "Value");
+            std::optional<K> typed = k ? As<K>(*k) : std::nullopt;
+            if (!typed || !v || out.count(*typed)) {
+                whole = false;
+                break;
+            }
+            out.emplace(std::move(*typed), As<V>(*v).value_or(V{}));
+        }
+        if (whole) return out;
+    }
+    // A JSON object keyed by its member names.
+    if (value.is_object()) {
+        std::map<K, V> out;
+        for (const auto& member : value.items()) {
+            std::optional<K> typed = common_utils_detail::KeyOf<K>(member.key());
+            if (!typed) return std::nullopt;
+            out.emplace(std::move(*typed), As<V>(member.value()).value_or(V{}));
+        }
+        return out;
+    }
+    return std::nullopt;
 }
 
 }  // namespace bistro

@@ -24,8 +24,8 @@ std::string JsonText::Form(const Json& value, std::string_view field) {
 
 template <class T>
 T JsonText::Number(const Json& value, std::string_view field) {
+    // An empty text is no number: the field fails like any other text that is not one.
     std::string text = Form(value, field);
-    if (NumberText::TrimAscii(text).empty()) return T{};
     std::optional<T> v;
     const char* wanted = "a number";
     if constexpr (std::is_same_v<T, int>) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/utils/common_utils.h"
 #include "framework/utils/my_json_utils.h"
+#include "level/chef/chef_constant.h"
 #include "shell/config/chef_loader.h"
 #include "shell/config/food_menu_loader.h"
 #include "shell/config/game_data_manager.h"
@@ -266,6 +267,51 @@ void PlayerChefData::UnlockChefByFirst(const std::string& chefRefId, int chefInd
     flag = 1;
     UnlockChef(chefRefId, chefIndex + 1);
     WriteChefFlag();
+}
+
+PlayerChefInfoPtr PlayerChefData::GetPlayerChefInfo(const std::string& chefRefId) const {
+    const PlayerChefInfoPtr* info = allPlayerChefInfo.Find(chefRefId);
+    return info ? *info : nullptr;
+}
+
+void PlayerChefData::CheckNewChefState(const PlayerChefInfoPtr& chef) const {
+    if (chef && GetChefStateCount(ChefState::Work) <= 2) chef->SetupChefState(ChefState::Work);
+}
+
+std::vector<PlayerChefInfoPtr> PlayerChefData::GetActivityChefInfo() {
+    std::shared_ptr<ChefLoader> loader = Chefs();
+    std::vector<PlayerChefInfoPtr> list;
+    const char* const ids[] = {ChefConstant::Activity_Chef_RefId_9, ChefConstant::Activity_Chef_RefId_10,
+                               ChefConstant::Activity_Chef_RefId_11};
+    for (int i = 0; i < 3; ++i)
+        if (PlayerChefInfoPtr chef = CreatActivityChefInfo(loader.get(), ids[i], i + 1)) list.push_back(std::move(chef));
+    return list;
+}
+
+PlayerChefInfoPtr PlayerChefData::CreatActivityChefInfo(const ChefLoader* loader, const std::string& chefRefId,
+                                                        int posIndex) {
+    ChefDataPtr chef = loader ? loader->GetChefData(chefRefId) : nullptr;
+    if (!chef) {
+        engine::Log::Error("解锁大厨为空了！！！ ({})", chefRefId);
+        return nullptr;
+    }
+    return std::make_shared<PlayerChefInfo>(PlayerChefInfo{ChefState::Work, chef, posIndex});
+}
+
+int PlayerChefInfoJobCompare(const PlayerChefInfoPtr& a, const PlayerChefInfoPtr& b) {
+    if (!a) return -1;
+    if (!b) return 1;
+    const bool aWorks = a->IsChefState(ChefState::Work);
+    if (aWorks != b->IsChefState(ChefState::Work)) return aWorks ? -1 : 1;
+    const std::string& aId = a->chefData ? a->chefData->refId : std::string();
+    const std::string& bId = b->chefData ? b->chefData->refId : std::string();
+    return aId < bId ? -1 : 1;
+}
+
+int PlayerChefInfoChooseCompare(const PlayerChefInfoPtr& a, const PlayerChefInfoPtr& b) {
+    if (!a) return -1;
+    if (!b) return 1;
+    return 1;
 }
 
 PlayerChefInfoPtr PlayerChefData::GetPlayerChefInfo(int chefId) const {

@@ -51,6 +51,16 @@ struct PlayerChefInfo {
 using FoodMenuInfoPtr = std::shared_ptr<FoodMenuInfo>;
 using PlayerChefInfoPtr = std::shared_ptr<PlayerChefInfo>;
 
+class ChefLoader;
+
+// Orderings of owned chefs, as three-way comparisons (negative: a first; positive: b first).
+// Working chefs before idle ones, then by chef id compared as text; two entries never compare
+// equal (equal ids give 1); a missing entry sorts first.
+int PlayerChefInfoJobCompare(const PlayerChefInfoPtr& a, const PlayerChefInfoPtr& b);
+// A missing entry sorts first; any two present entries compare as greater (1), so it keeps no
+// order of its own: never a sort predicate.
+int PlayerChefInfoChooseCompare(const PlayerChefInfoPtr& a, const PlayerChefInfoPtr& b);
+
 class PlayerChefData : public PlayerData {
 public:
     // The dishes of a first run, unlocked at level 1 in this order, and the chef who works first.
@@ -106,6 +116,8 @@ public:
     bool IsUnlockChef(const std::string& chefRefId) const { return allPlayerChefInfo.Contains(chefRefId); }
     // "chef_" + chefId, or null.
     PlayerChefInfoPtr GetPlayerChefInfo(int chefId) const;
+    // The owned chef of that id, or null.
+    PlayerChefInfoPtr GetPlayerChefInfo(const std::string& chefRefId) const;
     const OrderedDict<std::string, PlayerChefInfoPtr>& GetAllPlayerChefInfo() const { return allPlayerChefInfo; }
     bool IsOnlyOneChef() const { return allPlayerChefInfo.size() == 1; }
     // A new list of the chefs in that state; working chefs by place.
@@ -113,6 +125,15 @@ public:
     std::vector<PlayerChefInfoPtr> GetWorkChef(int /*levelType*/) const { return GetPlayerChefInfo(ChefState::Work); }
     int GetChefStateCount(ChefState state) const;
     bool IsExistChefState(ChefState state) const { return GetChefStateCount(state) > 0; }
+    // Puts the chef to work while at most two chefs work (nothing is written).
+    void CheckNewChefState(const PlayerChefInfoPtr& chef) const;
+    // The activity's kitchen: chef_9, chef_10 and chef_11 working at places 1, 2 and 3, made from
+    // the chef table and not owned; a chef the table lacks is left out (logged).
+    static std::vector<PlayerChefInfoPtr> GetActivityChefInfo();
+    // One working entry of the chef at that place, not owned, or null (logged) when the table
+    // lacks the chef.
+    static PlayerChefInfoPtr CreatActivityChefInfo(const ChefLoader* loader, const std::string& chefRefId,
+                                                   int posIndex);
 
 private:
     void EnsureAWorkingChef();

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,18 @@ std::string Text(const std::vector<int>& v) { return fmt::format("[{}]", fmt::jo
 std::string Text(const std::vector<std::string>& v) { return fmt::format("[{}]", fmt::join(v, "|")); }
 std::string Text(const Json* v) { return v ? v->dump() : "nothing"; }
 
+template <class T>
+std::string Opt(const std::optional<T>& v) {
+    return v ? fmt::format("{}", *v) : "nothing";
+}
+template <class K, class V>
+std::string Dict(const std::optional<std::map<K, V>>& d) {
+    if (!d) return "nothing";
+    std::vector<std::string> pairs;
+    for (const auto& [k, v] : *d) pairs.push_back(fmt::format("{}={}", k, v));
+    return fmt::format("{{{}}}", fmt::join(pairs, ","));
+}
+
 using Reader = std::function<std::string(const Json&)>;
 
 const std::map<std::string, Reader>& Readers() {
@@ -61,6 +74,14 @@ const std::map<std::string, Reader>& Readers() {
         {"CommonUtils::readIntList", [](const Json& o) { return Text(CommonUtils::readIntList(o, "f")); }},
         {"CommonUtils::readStringArray", [](const Json& o) { return Text(CommonUtils::readStringArray(o, "f")); }},
         {"CommonUtils::readObjectList", [](const Json& o) { return fmt::format("{}", CommonUtils::readObjectList(o, "f").size()); }},
+        {"CommonUtils::readObject<int>", [](const Json& o) { return Opt(CommonUtils::readObject<int>(o, "f")); }},
+        {"CommonUtils::readObject<float>", [](const Json& o) { return Opt(CommonUtils::readObject<float>(o, "f")); }},
+        {"CommonUtils::readObject<string>", [](const Json& o) { return Opt(CommonUtils::readObject<std::string>(o, "f")); }},
+        {"CommonUtils::readObject<bool>", [](const Json& o) { return Opt(CommonUtils::readObject<bool>(o, "f")); }},
+        {"CommonUtils::readDictionary<string,int>",
+         [](const Json& o) { return Dict(CommonUtils::readDictionary<std::string, int>(o, "f")); }},
+        {"CommonUtils::readDictionary<int,string>",
+         [](const Json& o) { return Dict(CommonUtils::readDictionary<int, std::string>(o, "f")); }},
         {"CommonUtils::ToInt", [](const Json& o) { return fmt::format("{}", CommonUtils::ToInt(o.at("f"))); }},
         {"CommonUtils::ToFloat", [](const Json& o) { return fmt::format("{}", CommonUtils::ToFloat(o.at("f"))); }},
     };
@@ -105,7 +126,8 @@ const ReaderCase kCases[] = {
     {"MyJsonUtils::readInt", R"({"f": "12"})", O::Value, "12"},
     {"MyJsonUtils::readInt", R"({"f": 12})", O::Value, "12"},
     {"MyJsonUtils::readInt", R"({"f": -7})", O::Value, "-7"},
-    {"MyJsonUtils::readInt", R"({"f": ""})", O::Value, "0"},
+    {"MyJsonUtils::readInt", R"({"f": ""})", O::Parse},
+    {"MyJsonUtils::readInt", R"({"f": " "})", O::Parse},
     {"MyJsonUtils::readInt", R"({"f": 6.0})", O::Value, "6"},
     {"MyJsonUtils::readInt", R"({"f": 1.5})", O::Parse},
     {"MyJsonUtils::readInt", R"({"f": true})", O::Parse},
@@ -116,11 +138,12 @@ const ReaderCase kCases[] = {
     {"MyJsonUtils::readByte", R"({"f": 255})", O::Value, "255"},
     {"MyJsonUtils::readByte", R"({"f": 256})", O::Parse},
     {"MyJsonUtils::readByte", R"({"f": -1})", O::Parse},
+    {"MyJsonUtils::readByte", R"({"f": ""})", O::Parse},
     {"MyJsonUtils::readByte", R"({"g": 1})", O::MissingKey},
     {"MyJsonUtils::readFloat", R"({"f": "2.5"})", O::Value, "2.5"},
     {"MyJsonUtils::readFloat", R"({"f": 0.1})", O::Value, "0.1"},
     {"MyJsonUtils::readFloat", R"({"f": 3})", O::Value, "3"},
-    {"MyJsonUtils::readFloat", R"({"f": ""})", O::Value, "0"},
+    {"MyJsonUtils::readFloat", R"({"f": ""})", O::Parse},
     {"MyJsonUtils::readFloat", R"({"f": "x"})", O::Parse},
     {"MyJsonUtils::readFloat", R"({"f": null})", O::Null},
     {"MyJsonUtils::readBool", R"({"f": 1})", O::Value, "true"},
@@ -164,9 +187,36 @@ const ReaderCase kCases[] = {
     {"CommonUtils::readLong", R"({"f": 5000000000})", O::Value, "5000000000"},
     {"CommonUtils::readLong", R"({"f": "x"})", O::Value, "0"},
     {"CommonUtils::readLong", R"({"g": 1})", O::Value, "0"},
+    // Generic readers: the value when it is of the wanted type, else nothing.
+    {"CommonUtils::readObject<int>", R"({"f": 7})", O::Value, "7"},
+    {"CommonUtils::readObject<int>", R"({"f": "7"})", O::Value, "nothing"},
+    {"CommonUtils::readObject<int>", R"({"f": 7.5})", O::Value, "nothing"},
+    {"CommonUtils::readObject<int>", R"({"f": null})", O::Value, "nothing"},
+    {"CommonUtils::readObject<int>", R"({"g": 7})", O::MissingKey},
+    {"CommonUtils::readObject<float>", R"({"f": 2})", O::Value, "2"},
+    {"CommonUtils::readObject<string>", R"({"f": "x"})", O::Value, "x"},
+    {"CommonUtils::readObject<string>", R"({"f": 1})", O::Value, "nothing"},
+    {"CommonUtils::readObject<bool>", R"({"f": true})", O::Value, "true"},
+    {"CommonUtils::readObject<bool>", R"({"f": 1})", O::Value, "nothing"},
+    // Dictionaries: a list of Key/Value pairs, else an object keyed by member names.
+    {"CommonUtils::readDictionary<string,int>", R"({"f": [{"Key": "b", "Value": 2}, {"Key": "a", "Value": 1}]})",
+     O::Value, "{a=1,b=2}"},
+    {"CommonUtils::readDictionary<string,int>", R"({"f": [{"Key": "a", "Value": "x"}]})", O::Value, "{a=0}"},
+    {"CommonUtils::readDictionary<string,int>", R"({"f": [{"Key": "a", "Value": 1}, {"Key": "a", "Value": 2}]})",
+     O::Value, "nothing"},
+    {"CommonUtils::readDictionary<string,int>", R"({"f": [{"Key": "a"}]})", O::Value, "nothing"},
+    {"CommonUtils::readDictionary<string,int>", R"({"f": {"a": 1, "b": 2}})", O::Value, "{a=1,b=2}"},
+    {"CommonUtils::readDictionary<string,int>", R"({"f": 3})", O::Value, "nothing"},
+    {"CommonUtils::readDictionary<string,int>", R"({"f": null})", O::Value, "nothing"},
+    {"CommonUtils::readDictionary<string,int>", R"({"g": {}})", O::MissingKey},
+    {"CommonUtils::readDictionary<int,string>", R"({"f": [{"Key": 3, "Value": "c"}]})", O::Value, "{3=c}"},
+    {"CommonUtils::readDictionary<int,string>", R"({"f": [{"Key": "3", "Value": "c"}]})", O::Value, "nothing"},
+    {"CommonUtils::readDictionary<int,string>", R"({"f": {"3": "c", "12": "l"}})", O::Value, "{3=c,12=l}"},
+    {"CommonUtils::readDictionary<int,string>", R"({"f": {"3": "c", "x": "l"}})", O::Value, "nothing"},
     {"CommonUtils::readFloat", R"({"f": "1.5"})", O::Value, "1.5"},
     {"CommonUtils::readFloat", R"({"f": null})", O::Value, "0"},
-    {"CommonUtils::readFloat", R"({"f": ""})", O::Value, "0"},
+    {"CommonUtils::readFloat", R"({"f": ""})", O::Parse},
+    {"CommonUtils::readInt", R"({"f": ""})", O::Value, "0"},
     {"CommonUtils::readFloat", R"({"f": "y"})", O::Parse},
     {"CommonUtils::readFloat", R"({"g": 1})", O::MissingKey},
     {"CommonUtils::readBool", R"({"f": true})", O::Value, "true"},

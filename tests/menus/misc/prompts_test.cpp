@@ -13,7 +13,9 @@
 #include "menus/misc/sign_controller.h"
 #include "menus/misc/sign_view.h"
 #include "misc_fixture.h"
+#include "platform/sdk_manager/base_message.h"
 #include "platform/sdk_manager/sdk_base.h"
+#include "shell/game_manager.h"
 #include "platform/sdk_manager/zappz_sdk_manager.h"
 #include "shell/save/player_user_data.h"
 
@@ -142,6 +144,31 @@ TEST_F(Prompts, AMenuQueuedBehindTheIdentityPromptOpensWhenItHasSlidOut) {
     ASSERT_TRUE(Player().StepUntil([] { return bistro_player::hub::GoldShopOpen(); }, 3));
     EXPECT_FALSE(Center()->signController->GetView()->IsShown());
     EXPECT_TRUE(Nav()->viewAfterSignMenu.empty());
+}
+
+// A verified identity pays 1000 gold, shown in the hub's gold label and reward notice, and closes
+// the identity prompt; a failed verification pays nothing.
+TEST_F(Prompts, AVerifiedIdentityPaysItsRewardAndTheHubShowsIt) {
+    EnterHubRecordingNotices();
+    const int gold = Gold();
+    Center()->signController->ShowView();
+    Nav()->isSignMenuShowed = true;
+    StepSeconds(0.5f);
+    bistro::RealNameMessage failed;
+    failed.isSuccess = false;
+    Core().OnRealName(failed);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(notice->shown.empty());
+
+    bistro::RealNameMessage verified;
+    verified.isSuccess = true;
+    Core().OnRealName(verified);
+    EXPECT_EQ(Gold(), gold + bistro::GameManager::Real_Name_Reward_Gold);
+    EXPECT_EQ(GoldLabel(), std::to_string(gold + 1000));
+    ASSERT_EQ(notice->shown.size(), 1u);
+    EXPECT_EQ(notice->shown[0], std::vector<std::string>{"reward_1_1000"});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Center()->signController->GetView()->IsShown());
 }
 
 TEST_F(Prompts, TheIdentityButtonOfTheTopBarStaysHiddenAndOpensNothing) {

@@ -130,6 +130,63 @@ TEST_F(ChefTest, WorkingChefsComeInPlaceOrder) {
     EXPECT_EQ(chef().GetPlayerChefInfo(ChefState::Idle).front()->chefData->refId, "chef_4");
 }
 
+TEST_F(ChefTest, AnOwnedChefIsFoundByItsIdText) {
+    chef().UnlockChef("chef_6", 0);
+    ASSERT_TRUE(chef().GetPlayerChefInfo(std::string("chef_6")));
+    EXPECT_EQ(chef().GetPlayerChefInfo(std::string("chef_6")), chef().GetPlayerChefInfo(6));
+    EXPECT_FALSE(chef().GetPlayerChefInfo(std::string("chef_7")));
+    EXPECT_FALSE(chef().GetPlayerChefInfo(std::string("6")));
+}
+
+// A chef is put to work while at most two work, so the third one still goes to work and a fourth
+// waits.
+TEST_F(ChefTest, ANewChefGoesToWorkWhileAtMostTwoWork) {
+    chef().UnlockChef("chef_1", 1);
+    chef().UnlockChef("chef_2", 2);
+    chef().UnlockChef("chef_3", 0);
+    chef().UnlockChef("chef_4", 0);
+    chef().CheckNewChefState(chef().GetPlayerChefInfo(3));
+    EXPECT_TRUE(chef().GetPlayerChefInfo(3)->IsChefState(ChefState::Work));
+    chef().CheckNewChefState(chef().GetPlayerChefInfo(4));
+    EXPECT_FALSE(chef().GetPlayerChefInfo(4)->IsChefState(ChefState::Work));
+    chef().CheckNewChefState(nullptr);
+}
+
+TEST_F(ChefTest, TheActivityKitchenIsThreeWorkingChefsNobodyOwns) {
+    const auto kitchen = PlayerChefData::GetActivityChefInfo();
+    ASSERT_EQ(kitchen.size(), 3u);
+    const char* const ids[] = {"chef_9", "chef_10", "chef_11"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kitchen[i]->chefData->refId, ids[i]);
+        EXPECT_EQ(kitchen[i]->posIndex, i + 1);
+        EXPECT_TRUE(kitchen[i]->IsChefState(ChefState::Work));
+        EXPECT_FALSE(chef().IsUnlockChef(ids[i]));
+    }
+    EXPECT_EQ(PlayerChefData::CreatActivityChefInfo(nullptr, "chef_9", 1), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("解锁大厨为空了！！！"));
+}
+
+// The two orderings as three-way comparisons: workers first, then by id text; missing entries
+// first; the choosing order ranks any present pair as greater.
+TEST_F(ChefTest, TheChefOrderingsCompareAsTheyShould) {
+    chef().UnlockChef("chef_2", 1);
+    chef().UnlockChef("chef_10", 0);
+    chef().UnlockChef("chef_3", 0);
+    const auto worker = chef().GetPlayerChefInfo(2);
+    const auto idle10 = chef().GetPlayerChefInfo(10);
+    const auto idle3 = chef().GetPlayerChefInfo(3);
+    const struct {
+        bistro::PlayerChefInfoPtr a, b;
+        int job, choose;
+    } cases[] = {{worker, idle10, -1, 1}, {idle10, worker, 1, 1},  {idle10, idle3, -1, 1},
+                 {idle3, idle10, 1, 1},   {idle3, idle3, 1, 1},    {nullptr, worker, -1, -1},
+                 {worker, nullptr, 1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(bistro::PlayerChefInfoJobCompare(c.a, c.b), c.job);
+        EXPECT_EQ(bistro::PlayerChefInfoChooseCompare(c.a, c.b), c.choose);
+    }
+}
+
 TEST_F(ChefTest, ReadsWhatItWroteAndAnyNonZeroStateWorks) {
     chef().FirstInitData();
     chef().UnlockChef("chef_6", 0);
