@@ -103,7 +103,7 @@ void Resources::Report(std::vector<std::string> errors) {
 std::string Resources::LoadText(const std::string& path) {
     std::string text;
     if (!FullPath(path).empty())
-        for (const char* ext : {".json", ".txt", ".bytes"})
+        for (const char* ext : {".json", ".txt", ".bytes", ".xml"})
             if (ReadFile(Locate(path + ext), text)) return text;
     Log::Debug("resource text {} not found", path);
     return {};
@@ -111,7 +111,7 @@ std::string Resources::LoadText(const std::string& path) {
 
 bool Resources::TextExists(const std::string& path) const {
     if (FullPath(path).empty()) return false;
-    for (const char* ext : {".json", ".txt", ".bytes"})
+    for (const char* ext : {".json", ".txt", ".bytes", ".xml"})
         if (IsFile(Locate(path + ext))) return true;
     return false;
 }

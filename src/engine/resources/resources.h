@@ -9,7 +9,7 @@
 // pictures are read from the root its JSON file came from.
 //
 // Where each kind lives below a root:
-//   texts          <path>.json, <path>.txt or <path>.bytes
+//   texts          <path>.json, <path>.txt, <path>.bytes or <path>.xml
 //   sprite packs   sprites/<pack>.json; a real picture sprites/<pack>/<sprite>.png replaces the
 //                  described placeholder; loose pictures sprites/<path>.png
 //   skeleton data  skeleton/<path>.json (a skin's real picture: skeleton/<path>/<skin>.png)
@@ -55,7 +55,7 @@ public:
     static Resources& Current();
 
     // --- Texts ---
-    // The text of path.json, path.txt or path.bytes (first found); empty when none exists.
+    // The text of path.json, path.txt, path.bytes or path.xml (first found); empty when none exists.
     std::string LoadText(const std::string& path);
     bool TextExists(const std::string& path) const;
 

@@ -49,6 +49,11 @@ int64_t DateUtils::GetTimeStamp(bool inSeconds) {
     return inSeconds ? RoundHalfEven(ms, 1000) : ms;
 }
 
+const DateTime& DateUtils::dtStart() {
+    static const DateTime epoch = DateTime::LocalFromMilliseconds(0);
+    return epoch;
+}
+
 std::string DateUtils::GetFormatTime(int64_t clockValue) {
     return DateTime::LocalFromMilliseconds(clockValue * 1000).Format("yyyy-MM-dd HH:mm:ss");
 }

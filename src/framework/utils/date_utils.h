@@ -17,6 +17,10 @@ public:
     static constexpr int Minute = 60;
     static constexpr int Hour = 3600;
     static constexpr int Day = 86400;
+    // The local epoch: 1970-01-01 00:00 UTC as a local date-time, computed on first use.
+    static const DateTime& dtStart();
+    // Does nothing.
+    static void Test() {}
 
     // Game time: (now - startMark) >= interval in scaled seconds, computed in float.
     static bool isPassTime(float startMark, float interval);

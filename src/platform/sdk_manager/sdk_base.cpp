@@ -46,6 +46,10 @@ void SDKBase::Init(const std::string& json) {
     answer["SDKChannel"] = fmt::format("{}_{}", static_cast<int>(facade.curSDKChannel), SDKInfo::Pelnor_Tencent);
     answer["region"] = 1;
     facade.OnInit(Print(answer));
+    LoadPlayerDataOutsideTitle();
+}
+
+void SDKBase::LoadPlayerDataOutsideTitle() {
     // An init answer outside the title scene (nothing of the title waits for it) loads the
     // player data itself.
     if (engine::Application::Current().scenes().ActiveSceneIndex() != SceneConstant::Scene_Main) {

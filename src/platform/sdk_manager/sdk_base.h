@@ -47,6 +47,10 @@ public:
     static constexpr const char* Placeholder_Token = "local-session";
 
 protected:
+    // After an init answer: outside the title scene (which loads the data itself when it hears
+    // the answer) the application core is asked to load the player data.
+    void LoadPlayerDataOutsideTitle();
+
     ZappzSDKManager& facade;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/resources/resources.h"
 #include "framework/utils/my_json_utils.h"
 #include "framework/utils/number_text.h"
+#include "shell/save/player_money_data.h"
 
 namespace bistro {
 
@@ -87,6 +88,14 @@ float CommonLoader::readStringFormatFloat(const Json& object, const std::string&
     auto value = NumberText::ParseFloat(text);
     if (!value) JsonText::ThrowParse(key, text, "a number");
     return *value;
+}
+
+MoneyData CommonLoader::readMoneyData(const Json& object) {
+    const Json& money = JsonText::At(object, "moneyData");
+    MoneyData price;
+    price.kind = MyJsonUtils::readByte(money, "moneyKind");
+    price.number = MyJsonUtils::readInt(money, "number");
+    return price;
 }
 
 void CommonLoader::ForEachRecord(const Json& records, const std::string& section, const RecordReader& read) {

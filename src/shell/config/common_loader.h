@@ -13,6 +13,8 @@
 
 namespace bistro {
 
+struct MoneyData;
+
 class CommonLoader {
 public:
     // Reads one record; id is its member name in the table.
@@ -53,6 +55,8 @@ public:
     // (the empty text reads as 0; any other text must hold the number).
     static int readStringFormatInt(const Json& object, const std::string& key);
     static float readStringFormatFloat(const Json& object, const std::string& key);
+    // A record's price, the member "moneyData": {"moneyKind" byte, "number" int}; strict.
+    static MoneyData readMoneyData(const Json& object);
 
 protected:
     // read(id, record) for each member of records, in table order (records that are not an object

@@ -12,6 +12,9 @@
 #include "framework/base/base_scene_singleton.h"
 #include "framework/base/base_singleton.h"
 #include "framework/base/base_singleton_component.h"
+#include "framework/base/main.h"
+#include "framework/base/state_machine.h"
+#include "framework/base/test_singleton_component.h"
 #include "framework/base/type_name.h"
 #include "support/headless_fixture.h"
 
@@ -226,4 +229,24 @@ TEST(BaseSingletonTest, ComponentFlavourKeepsItsOwnInstance) {
 }
 
 }  // namespace
+// The sample scene singleton keeps one object until it is forgotten; the empty root behaviour
+// and its state run on a scene object and a state machine without doing anything.
+TEST_F(BaseBehaviourTest, TheSampleSingletonAndTheEmptyMainStateBehaveAsTheirBases) {
+    TestSingletonComponent* a = TestSingletonComponent::Instance();
+    EXPECT_EQ(TestSingletonComponent::Instance(), a);
+    TestSingletonComponent::Dispose();
+    EXPECT_NE(TestSingletonComponent::Instance(), nullptr);
+    TestSingletonComponent::Dispose();
+
+    engine::SceneObject* root = Make("Main");
+    Main* main = root->AddComponent<Main>();
+    MainState state;
+    StateMachine<Main> machine(main);
+    machine.SetCurrentState(&state);
+    machine.SMUpdate();
+    EXPECT_EQ(state.Target, main);
+    Step(2);
+    EXPECT_TRUE(root->activeSelf());
+}
+
 }  // namespace bistro

@@ -74,6 +74,15 @@ TEST_F(BerlinTime, ClockValuesAndLocalDatesConvertWithEachDatesOwnOffset) {
     EXPECT_EQ(DateUtils::GetFormatTime(2224749600), "2040-07-01 12:00:00");
 }
 
+// The local epoch is 1970-01-01 00:00 UTC read on a Berlin clock, made once and kept.
+TEST_F(BerlinTime, TheLocalEpochIsTheFirstClockValueInLocalTime) {
+    const DateTime& epoch = DateUtils::dtStart();
+    EXPECT_EQ(&DateUtils::dtStart(), &epoch);
+    EXPECT_EQ(epoch, Local(1970, 1, 1, 1));
+    EXPECT_EQ(epoch.Format("yyyy-MM-dd HH:mm:ss"), DateUtils::GetFormatTime(0));
+    DateUtils::Test();
+}
+
 TEST_F(BerlinTime, CurrentClockValueIsWholeSecondsOfTheDeviceClock) {
     DeviceClock::SetFixedForTests(2224749600999);
     EXPECT_EQ(CommonUtils::GetCurSecondTime(), 2224749600);
