@@ -659,14 +659,15 @@ void BM_ProgramLaunch(benchmark::State& state) {
 }
 
 // The program in its window playing level 1-5 for three seconds (180 frames; the window keeps
-// real time): its peak resident size.
+// real time): its peak resident size, and its frames over the run's whole time (start and quit
+// included), which stays under 60 when painting falls behind.
 void BM_ProgramWindowLevel(benchmark::State& state) {
     const PrivateDisplay& display = PrivateDisplay::Get();
     if (display.name().empty()) {
         state.SkipWithError(display.why().c_str());
         return;
     }
-    double peak = 0;
+    double peak = 0, seconds = 0;
     for (auto _ : state) {
         BenchDir dir("window");
         const ProgramRun run = RunProgram(
@@ -678,9 +679,11 @@ void BM_ProgramWindowLevel(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.seconds);
+        seconds += run.seconds;
         peak = std::max(peak, run.peakMb);
     }
     state.counters["peak_mb"] = peak;
+    state.counters["fps"] = seconds > 0 ? static_cast<double>(state.iterations()) * g_windowLevelFrames / seconds : 0;
 }
 
 #endif  // BISTRO_PROGRAM

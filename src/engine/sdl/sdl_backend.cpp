@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
@@ -35,6 +36,19 @@ int MapKey(SDL_Keycode k) {
     // Printable keys report their character (SDL's key codes of ASCII keys are the characters).
     if (k > 32 && k < 127) return static_cast<int>(k);
     return 0;
+}
+
+// No GPU the window could draw with: no render node of a graphics driver (nor NVIDIA's own
+// device, nor WSL's). OpenGL then runs on the CPU (Mesa's llvmpipe), whose start alone takes
+// longer than the whole game's, for 40 MB more; SDL's own software renderer paints the window's
+// frame buffer at once. A renderer asked for by name (SDL_RENDER_DRIVER) is left to SDL.
+bool NoGpu() {
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidiactl", ec) || std::filesystem::exists("/dev/dxg", ec)) return false;
+    for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with("renderD")) return false;
+    return true;
 }
 
 }  // namespace
@@ -107,8 +121,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     if (!m.window) return fail(fmt::format("SDL could not open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(m.window, 90, 160);
 
-    if (!options.offscreen)
-        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!options.offscreen) {
+        if (NoGpu()) {
+            // Shown as it is painted, not through an OpenGL texture as SDL would otherwise do.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!m.renderer)
+            m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!m.renderer) return fail(fmt::format("SDL could not make a renderer: {}", SDL_GetError()));
 
