@@ -239,12 +239,9 @@ void BuildLevelScene() {
     }
     // The results window comes at the scale of a world-space window; on this screen canvas its
     // parent scales it back to one.
-    SceneObject* windows = P::Stretched("WindowTransform", canvasObj);
     // Drawn over everything of the level, the customers' bubbles included.
-    auto* windowCanvas = windows->AddComponent<engine::Canvas>();
-    windowCanvas->overrideSorting = true;
-    windowCanvas->sortingLayerName = L::LayerConstant::Top_Layer;
-    windowCanvas->sortingOrder = L::LayerConstant::Window_Order;
+    SceneObject* windows =
+        P::SortedOver("WindowTransform", canvasObj, L::LayerConstant::Top_Layer, L::LayerConstant::Window_Order);
     windows->transform().SetLocalScale(
         {1.0f / L::GameOverManager::Window_Scale, 1.0f / L::GameOverManager::Window_Scale, 1});
     hub->windowTransform = windows;

@@ -252,13 +252,9 @@ SceneObject* BuildColaManager(SceneObject* parent) {
 // The game's window on the level canvas: a dark cover that takes the taps, the panel with its
 // title and the line where the runners should meet, and the three marks they run between.
 SceneObject* BuildColaWindow(SceneObject* parent) {
-    SceneObject* root = P::Stretched("EventColaWindow", parent);
     // Over everything of the level (the guests' order bubbles too); the runners and the sign, world
     // figures on the same layer, are drawn over it.
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = LayerConstant::Top_Layer;
-    canvas->sortingOrder = 30500;
+    SceneObject* root = P::SortedOver("EventColaWindow", parent, LayerConstant::Top_Layer, 30500);
     SceneObject* cover = P::Stretched("TapArea", root);
     P::Flat(cover, {0, 0, 0, 0.45f}, true);
     cover->AddComponent<engine::Button>();

@@ -140,12 +140,9 @@ SceneObject* BuildItemSelect(SceneObject* parent) {
 // The get-item window: a dimmed screen (a tap closes it once the presentation is over), the
 // item's burst and glowing rays, its big picture, and one of two tips panels.
 SceneObject* BuildGetItemWindow(SceneObject* parent) {
-    SceneObject* root = P::Stretched("GetItemWindow", parent);
     // A floor item or a results prize: above the level and above the results window.
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = LayerConstant::Top_Layer;
-    canvas->sortingOrder = LayerConstant::Get_Item_Window_Order;
+    SceneObject* root =
+        P::SortedOver("GetItemWindow", parent, LayerConstant::Top_Layer, LayerConstant::Get_Item_Window_Order);
     SceneObject* content = P::Stretched("Content", root);
     P::Flat(content, {0.05f, 0.03f, 0.1f, 0.72f}, true);
     auto* close = content->AddComponent<engine::Button>();

@@ -274,12 +274,8 @@ SceneObject* Switch(const std::string& name, SceneObject* parent, float x, const
 }
 
 SceneObject* BuildPauseWindow(SceneObject* parent) {
-    SceneObject* root = P::Stretched("PauseWindow", parent);
     // Sorted over everything of the level, the customers' order bubbles and bars included.
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = LayerConstant::Top_Layer;
-    canvas->sortingOrder = LayerConstant::Window_Order;
+    SceneObject* root = P::SortedOver("PauseWindow", parent, LayerConstant::Top_Layer, LayerConstant::Window_Order);
     root->AddComponent<PauseWindow>();
     // The dark background takes every tap; a tap on it continues the game.
     SceneObject* black = P::Stretched("BlackBG", root);

@@ -58,6 +58,16 @@ engine::SceneObject* Stretched(const std::string& name, engine::SceneObject* par
     return obj;
 }
 
+engine::SceneObject* SortedOver(const std::string& name, engine::SceneObject* parent, const std::string& sortingLayer,
+                                int sortingOrder) {
+    engine::SceneObject* obj = Stretched(name, parent);
+    auto* canvas = obj->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = sortingLayer;
+    canvas->sortingOrder = sortingOrder;
+    return obj;
+}
+
 engine::Image* Picture(engine::SceneObject* obj, const std::string& pack, const std::string& sprite,
                        bool raycastTarget) {
     auto* image = obj->AddComponent<engine::Image>();

@@ -31,6 +31,10 @@ engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, 
                           engine::Vec2 position = {0, 0});
 // The same, filling its parent.
 engine::SceneObject* Stretched(const std::string& name, engine::SceneObject* parent);
+// The same with a canvas of its own, sorted on that layer at that order whatever the canvas it lies
+// in: a window drawn over everything below that order.
+engine::SceneObject* SortedOver(const std::string& name, engine::SceneObject* parent, const std::string& sortingLayer,
+                                int sortingOrder);
 // A picture of a pack's sprite, at the rectangle's size; it lets taps through unless it is a target.
 engine::Image* Picture(engine::SceneObject* obj, const std::string& pack, const std::string& sprite,
                        bool raycastTarget = false);

@@ -24,6 +24,12 @@ class PatienceTest : public HeadlessFixture {
 protected:
     CustomerTestLevel level;
 
+    // One wave of two guests with the dining flow stopped: nobody comes in unless a test seats them.
+    void BuildStillLevel() {
+        level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
+        level.flow->sceneObject()->SetActive(false);
+    }
+
     // A customer of that guest number seated at seat 1, ordering now (state 6).
     bistro::CustomerID* SeatedCustomer(int guest) {
         bistro::CustomerID* c = level.roles->SpawnCustomer(level.customers->GetCustomerData(guest));
@@ -92,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatienceStageTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatienceTest, TheWaitersArrivalRestartsTheCycleFromTheFirstStage) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* customer = SeatedCustomer(1);
     bistro::PatientManager* p = customer->GetPatientManager();
@@ -111,8 +116,7 @@ TEST_F(PatienceTest, TheWaitersArrivalRestartsTheCycleFromTheFirstStage) {
 }
 
 TEST_F(PatienceTest, PatienceStandsStillInPause) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* customer = SeatedCustomer(1);
     bistro::PatientManager* p = customer->GetPatientManager();
@@ -127,8 +131,7 @@ TEST_F(PatienceTest, PatienceStandsStillInPause) {
 }
 
 TEST_F(PatienceTest, ASpecialCustomersBarStartsAtHalfAndTurnsExtremeAsSoonAsTheSecondTimerRuns) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* customer = SeatedCustomer(4);  // impatient time 0
     ASSERT_TRUE(customer->IsSpeicalCustomer());
@@ -143,8 +146,7 @@ TEST_F(PatienceTest, ASpecialCustomersBarStartsAtHalfAndTurnsExtremeAsSoonAsTheS
 }
 
 TEST_F(PatienceTest, ReusedObjectReachesTheExtremeStageAtTheNewCustomersOwnTime) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* first = SeatedCustomer(1);
     first->GetPatientManager()->EntryWaitProcess();
@@ -182,8 +184,7 @@ class AddPatienceTest : public PatienceTest, public ::testing::WithParamInterfac
 // Four seconds into the 16 s of its second stage, a customer's patience gains or loses time: the
 // thief's -1 takes a second away, a gain never takes the elapsed time below nothing.
 TEST_P(AddPatienceTest, ChangesTheTimeLeftOfTheSecondStageNeverBelowItsStart) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* customer = SeatedCustomer(1);
     bistro::PatientManager* p = customer->GetPatientManager();
@@ -200,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddPatienceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatienceTest, TimeAddedWhilePatienceDoesNotRunChangesNothing) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* customer = SeatedCustomer(1);
     bistro::PatientManager* p = customer->GetPatientManager();
@@ -222,8 +222,7 @@ class RecoverPatienceTest : public PatienceTest, public ::testing::WithParamInte
 // refills over 2 s (its plate takes nothing meanwhile), then patience starts again from the first
 // stage; a special customer's bar refills to one half.
 TEST_P(RecoverPatienceTest, RefillsTheBarThenStartsAgainFromTheFirstStage) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     // Seat 1's plate on its table's drop target.
     engine::SceneObject* target = engine::SceneObject::Create("DishObject_1");
     auto* box = target->AddComponent<engine::BoxCollider2D>();
@@ -252,8 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecoverPatienceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatienceTest, RecoveringACustomerWhosePatienceDoesNotRunChangesNothing) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     Step(1);
     bistro::CustomerID* customer = SeatedCustomer(1);
     bistro::PatientManager* p = customer->GetPatientManager();
@@ -286,8 +284,7 @@ TEST_F(PatienceTest, RecoveringTheOrderStopsTheShakeAndASpecialCustomersResumes)
 }
 
 TEST_F(PatienceTest, OnTheFirstLevelNoCustomerLeavesForLackOfPatience) {
-    level.Build(2, MakeLevel(GenerationConstant::Sequence_Type, {Wave({2})}));
-    level.flow->sceneObject()->SetActive(false);
+    BuildStillLevel();
     engine::SceneObject* tutorialObj = engine::SceneObject::Create("GameTutorialManager");
     tutorialObj->SetActive(false);
     auto* tutorial = tutorialObj->AddComponent<bistro::GameTutorialManager>();
