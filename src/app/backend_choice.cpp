@@ -10,16 +10,33 @@
 
 namespace bistro_app {
 
-BackendChoice ChooseBackend(bool offscreen, bool audio) {
+BackendChoice ChooseBackend(bool offscreen, bool audio, bool startAside) {
     BackendChoice c;
 #ifdef BISTRO_HAVE_SDL
     engine::SdlOptions options;
     options.offscreen = offscreen;
     options.audio = audio;
+    options.audioAfterFirstFrame = true;
+    options.startAside = startAside;
     std::string why;
     if (std::unique_ptr<engine::SdlBackend> sdl = engine::SdlBackend::Create(options, &why)) {
-        c.says = (offscreen ? "drawing off screen (SDL " : "playing in a window (SDL ") + sdl->RendererName() + " renderer)";
+        auto tell = [offscreen](BackendChoice& choice, engine::SdlBackend& b) {
+            std::string why;
+            if (!b.WaitStarted(&why)) {
+                choice.error = "cannot open the game window: " + why;
+                return false;
+            }
+            choice.says = (offscreen ? "drawing off screen (SDL " : "playing in a window (SDL ") + b.RendererName() +
+                          " renderer)";
+            return true;
+        };
         c.drawsPictures = true;
+        if (startAside) {
+            engine::SdlBackend* b = sdl.get();
+            c.finish = [tell, b](BackendChoice& choice) { return tell(choice, *b); };
+        } else {
+            tell(c, *sdl);
+        }
         c.backend = std::move(sdl);
         return c;
     }

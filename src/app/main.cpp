@@ -64,9 +64,9 @@ int Play(const Flags& flags) {
 
     // Off screen nobody sees a frame until it is read back: only those frames are painted.
     bistro_app::BackendChoice choice =
-        headless ? bistro_app::ChooseOffscreenOnDemand() : bistro_app::ChooseBackend(false, true);
+        headless ? bistro_app::ChooseOffscreenOnDemand() : bistro_app::ChooseBackend(false, true, /*startAside=*/true);
     if (!choice.backend) return Fail(choice.error);
-    std::printf("bistro: %s\n", choice.says.c_str());
+    if (!choice.finish) std::printf("bistro: %s\n", choice.says.c_str());
 
     engine::AppConfig config;
     config.dataDir = flags.dataDir;
@@ -78,6 +78,11 @@ int Play(const Flags& flags) {
     RegisterContent();
     if (!app.scenes().HasScene(0)) return Fail("the content registers no first scene");
     app.scenes().LoadScene(0);
+    // The window opened while the title loaded its tables and the player's data.
+    if (choice.finish) {
+        if (!choice.finish(choice)) return Fail(choice.error);
+        std::printf("bistro: %s\n", choice.says.c_str());
+    }
     if (flags.levelMonth > 0) {
         // The title reads the player's data on its first frames; then the level is chosen as the
         // ready menu chooses it and asked for through the loading scene.

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Application& app) : app_(app) {}
+AudioSystem::AudioSystem(Application& app) : app_(app), attached_(Output()) {}
 
 AudioSystem::~AudioSystem() {
     StopAll();
@@ -123,9 +123,26 @@ void AudioSystem::SetMasterMute(bool on) {
 
 int AudioSystem::playingCount() const { return static_cast<int>(voices_.size()); }
 
+void AudioSystem::Attach(AudioOutput* out) {
+    attached_ = out;
+    outputClips_.clear();
+    if (!out) return;
+    // The device may open after the first frames (it waits until the window has shown one): what
+    // plays by then starts on it now, from the beginning, music and all.
+    for (auto& [id, v] : voices_) {
+        if (v.outVoice > 0) continue;
+        const int handle = OutputClip(v.clip);
+        if (handle <= 0) continue;
+        v.outVoice = out->Play(handle, Effective(v.volume), v.loop);
+        v.deviceLoops = v.loop;
+        if (v.outVoice > 0 && v.paused) out->Pause(v.outVoice);
+    }
+}
+
 void AudioSystem::Update() {
     const double dt = app_.clock().unscaledDeltaTime;
     AudioOutput* out = Output();
+    if (out != attached_) Attach(out);
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (v.paused || v.startFrame == app_.frameCount()) {

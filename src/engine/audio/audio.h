@@ -50,7 +50,8 @@ public:
     // True when a sound device is in use.
     bool hasOutput() const { return Output() != nullptr; }
 
-    // Advances the voices' clocks by the frame's unscaled time. Called by Application::Tick.
+    // Advances the voices' clocks by the frame's unscaled time. Called by Application::Tick. A
+    // device the backend opened since the last update first takes up the voices playing.
     void Update();
 
 private:
@@ -68,10 +69,12 @@ private:
     int OutputClip(const AudioClipPtr& clip);
     float Effective(float volume) const;
     void Finish(std::map<int, Voice>::iterator it);
+    void Attach(AudioOutput* out);
 
     Application& app_;
     std::map<int, Voice> voices_;
     std::map<std::string, int> outputClips_;  // file -> the output's clip handle
+    AudioOutput* attached_ = nullptr;          // the output the voices and clips belong to
     int nextVoice_ = 1;
     float masterVolume_ = 1;
     bool masterMute_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/transfer_worker.h"
 
 namespace engine {
@@ -22,28 +23,29 @@ public:
     void Setup(const std::string& url, const std::string* formBody, long timeoutMs) {
         url_ = url;
         CURL* e = easy();
-        curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "Bistro/" BISTRO_VERSION);
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+        const auto set = net::Curl()->easy_setopt;
+        set(e, CURLOPT_URL, url_.c_str());
+        set(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(e, CURLOPT_FOLLOWLOCATION, 1L);
+        set(e, CURLOPT_MAXREDIRS, 8L);
+        set(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+        set(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+        set(e, CURLOPT_USERAGENT, "Bistro/" BISTRO_VERSION);
+        set(e, CURLOPT_ACCEPT_ENCODING, "");
+        set(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+        set(e, CURLOPT_WRITEDATA, this);
         if (formBody) {
             // curl sends a copied body as application/x-www-form-urlencoded.
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
-            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
+            set(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
+            set(e, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
         }
     }
 
     void Finish(CURLcode code) override {
         HttpResponse r;
         long status = 0;
-        curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+        if (valid()) net::Curl()->easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
         r.status = static_cast<int>(status);
         r.body = std::move(body_);
         if (code == CURLE_OK) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/transfer_worker.h"
 #include "engine/text/utf8.h"
 
@@ -143,7 +144,9 @@ class MailTransfer : public Transfer {
 public:
     MailTransfer(Application& app, std::shared_ptr<std::atomic<bool>> alive, Mail::Callback done)
         : app_(app), alive_(std::move(alive)), done_(std::move(done)) {}
-    ~MailTransfer() override { curl_slist_free_all(recipients_); }
+    ~MailTransfer() override {
+        if (recipients_) net::Curl()->slist_free_all(recipients_);
+    }
 
     void Setup(const MailMessage& m, std::string text) {
         text_ = std::move(text);
@@ -152,28 +155,30 @@ public:
         url_ = fmt::format("{}://{}:{}", m.security == MailSecurity::Tls ? "smtps" : "smtp", host, m.port);
         to_ = m.to;
         CURL* e = easy();
-        curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-        curl_easy_setopt(
+        const net::CurlLibrary& curl = *net::Curl();
+        const auto set = curl.easy_setopt;
+        set(e, CURLOPT_URL, url_.c_str());
+        set(e, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+        set(
             e, CURLOPT_USE_SSL,
             m.security == MailSecurity::None ? static_cast<long>(CURLUSESSL_NONE) : static_cast<long>(CURLUSESSL_ALL));
         if (!m.user.empty()) {
-            curl_easy_setopt(e, CURLOPT_USERNAME, m.user.c_str());
-            curl_easy_setopt(e, CURLOPT_PASSWORD, m.password.c_str());
+            set(e, CURLOPT_USERNAME, m.user.c_str());
+            set(e, CURLOPT_PASSWORD, m.password.c_str());
         }
         std::string from = "<" + m.from + ">";
-        curl_easy_setopt(e, CURLOPT_MAIL_FROM, from.c_str());
-        recipients_ = curl_slist_append(nullptr, ("<" + m.to + ">").c_str());
-        curl_easy_setopt(e, CURLOPT_MAIL_RCPT, recipients_);
-        curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
+        set(e, CURLOPT_MAIL_FROM, from.c_str());
+        recipients_ = curl.slist_append(nullptr, ("<" + m.to + ">").c_str());
+        set(e, CURLOPT_MAIL_RCPT, recipients_);
+        set(e, CURLOPT_UPLOAD, 1L);
         // Mails are rare: say QUIT at once rather than keep the connection for a next one.
-        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(e, CURLOPT_READFUNCTION, &MailTransfer::OnRead);
-        curl_easy_setopt(e, CURLOPT_READDATA, this);
+        set(e, CURLOPT_FORBID_REUSE, 1L);
+        set(e, CURLOPT_READFUNCTION, &MailTransfer::OnRead);
+        set(e, CURLOPT_READDATA, this);
         float seconds = m.timeoutSeconds > 0 ? m.timeoutSeconds : 60.0f;
         long ms = std::max(1L, std::lround(static_cast<double>(seconds) * 1000.0));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        set(e, CURLOPT_TIMEOUT_MS, ms);
+        set(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
     }
 
     void Finish(CURLcode code) override {

@@ -1,54 +1,54 @@
 #include "engine/net/transfer_worker.h"
 
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 
 namespace engine {
-namespace {
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-}  // namespace
+
+using net::Curl;
 
 Transfer::Transfer() {
-    GlobalInit();
-    easy_ = curl_easy_init();
-    if (!easy_) return;
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    const net::CurlLibrary* curl = Curl();
+    if (!curl || !(easy_ = curl->easy_init())) return;
+    curl->easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
     // Signals cannot be used for time-outs off the main thread.
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
 }
 
 Transfer::~Transfer() {
-    if (easy_) curl_easy_cleanup(easy_);
+    if (easy_) Curl()->easy_cleanup(easy_);
 }
 
 std::string Transfer::ErrorText(CURLcode code) const {
     if (errorBuffer_[0]) return errorBuffer_;
-    return curl_easy_strerror(code);
+    const net::CurlLibrary* curl = Curl();
+    return curl ? curl->easy_strerror(code) : net::CurlMissing();
 }
 
-TransferWorker::TransferWorker() {
-    GlobalInit();
-    multi_ = curl_multi_init();
-}
+TransferWorker::TransferWorker() = default;
 
 TransferWorker::~TransferWorker() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
     }
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) Curl()->multi_wakeup(multi_);
     if (thread_.joinable()) thread_.join();
-    for (auto& [easy, t] : running_) curl_multi_remove_handle(multi_, easy);
+    for (auto& [easy, t] : running_) Curl()->multi_remove_handle(multi_, easy);
     running_.clear();
     incoming_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) Curl()->multi_cleanup(multi_);
 }
 
 void TransferWorker::Start(std::unique_ptr<Transfer> transfer) {
+    const net::CurlLibrary* curl = Curl();
+    if (curl && !multi_) multi_ = curl->multi_init();
+    if (!curl) {
+        if (!toldMissing_) Log::Error("network: {}", net::CurlMissing());
+        toldMissing_ = true;
+    }
     if (!multi_ || !transfer || !transfer->valid()) {
-        Log::Error("network transfer could not be set up");
+        if (curl) Log::Error("network transfer could not be set up");
         if (transfer) transfer->Finish(CURLE_FAILED_INIT);
         return;
     }
@@ -58,10 +58,11 @@ void TransferWorker::Start(std::unique_ptr<Transfer> transfer) {
         incoming_.push_back(std::move(transfer));
         if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     }
-    curl_multi_wakeup(multi_);
+    curl->multi_wakeup(multi_);
 }
 
 void TransferWorker::Loop() {
+    const net::CurlLibrary& curl = *Curl();
     for (;;) {
         std::vector<std::unique_ptr<Transfer>> added;
         {
@@ -71,7 +72,7 @@ void TransferWorker::Loop() {
         }
         for (auto& t : added) {
             CURL* easy = t->easy();
-            if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+            if (curl.multi_add_handle(multi_, easy) != CURLM_OK) {
                 t->Finish(CURLE_FAILED_INIT);
                 --inFlight_;
                 continue;
@@ -79,13 +80,13 @@ void TransferWorker::Loop() {
             running_.emplace(easy, std::move(t));
         }
         int still = 0;
-        curl_multi_perform(multi_, &still);
+        curl.multi_perform(multi_, &still);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* msg = curl.multi_info_read(multi_, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             CURL* easy = msg->easy_handle;
             CURLcode code = msg->data.result;
-            curl_multi_remove_handle(multi_, easy);
+            curl.multi_remove_handle(multi_, easy);
             auto it = running_.find(easy);
             if (it == running_.end()) continue;
             std::unique_ptr<Transfer> done = std::move(it->second);
@@ -95,7 +96,7 @@ void TransferWorker::Loop() {
             --inFlight_;
         }
         // Sleeps until a socket is ready, a time-out is due or Start/shutdown wakes it.
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        curl.multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 // The worker thread behind Http and Mail: runs libcurl transfers side by side (one curl multi
-// handle) and tells each its outcome on that thread. Internal to engine/net.
+// handle) and tells each its outcome on that thread. libcurl is opened with the first transfer;
+// without it every transfer fails at once, saying so. Internal to engine/net.
 #pragma once
 
 #include <curl/curl.h>
@@ -44,6 +45,7 @@ public:
     TransferWorker(const TransferWorker&) = delete;
     TransferWorker& operator=(const TransferWorker&) = delete;
 
+    // On the main loop.
     void Start(std::unique_ptr<Transfer> transfer);
     // Transfers started whose Finish has not returned yet.
     std::size_t inFlight() const { return inFlight_.load(); }
@@ -56,6 +58,7 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> incoming_;
     bool stop_ = false;
+    bool toldMissing_ = false;
     std::atomic<std::size_t> inFlight_{0};
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running_;  // worker thread only
 };

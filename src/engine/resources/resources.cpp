@@ -89,8 +89,16 @@ bool Resources::ReadFile(const std::string& file, std::string& out) const {
     if (!IsFile(file)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    // In one read of the file's size: character by character took as long as parsing the tables.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.read(out.data(), size);
+    // A file that shrank meanwhile keeps what could be read.
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
 }
 
 void Resources::Report(std::vector<std::string> errors) {

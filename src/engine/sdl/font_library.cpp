@@ -64,25 +64,50 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::Resolve() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    // fontconfig reads its whole configuration before it answers, a good part of the window's
+    // start: it is asked only for a family that is not where Debian's packages put it.
+    FcConfig* config = nullptr;
+    bool configTried = false;
+    auto fontconfig = [&]() {
+        if (!configTried) config = FcInitLoadConfigAndFonts();
+        configTried = true;
+        return config;
+    };
     static const char* const kStyles[4] = {"", ":italic", ":bold", ":bold:italic"};
     struct Script {
         const char* family;
         const char* fallback;  // any font for the script when the family is not installed
+        // The files fontconfig picks for the family's regular, italic, bold and bold italic faces
+        // on Debian (fonts-dejavu-core, fonts-wqy-microhei); null where it picks the regular one.
+        const char* known[4];
     };
-    const Script scripts[2] = {{"DejaVu Sans", "sans-serif"}, {"WenQuanYi Micro Hei", "sans-serif:lang=zh-cn"}};
+    static const Script kScripts[2] = {
+        {"DejaVu Sans",
+         "sans-serif",
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"}},
+        {"WenQuanYi Micro Hei", "sans-serif:lang=zh-cn", {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}},
+    };
+    auto exists = [](const char* file) {
+        std::error_code ec;
+        return file && std::filesystem::is_regular_file(file, ec);
+    };
     for (int s = 0; s < 2; ++s) {
+        const Script& script = kScripts[s];
         Match regular;
-        bool have = config && Find(config, scripts[s].family, scripts[s].family, regular);
+        const bool known = exists(script.known[0]);
+        bool have = known;
+        if (known) regular = {script.known[0], 0};
+        if (!have && fontconfig()) have = Find(config, script.family, script.family, regular);
         if (!have && config) {
-            have = Find(config, scripts[s].fallback, nullptr, regular);
-            if (have) Log::Warning("text: font {} not found, using {}", scripts[s].family, regular.path);
+            have = Find(config, script.fallback, nullptr, regular);
+            if (have) Log::Warning("text: font {} not found, using {}", script.family, regular.path);
         }
         if (!have && s == 0) {
-            const char* known = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-            std::error_code ec;
-            if (std::filesystem::exists(known, ec)) {
-                regular = {known, 0};
+            const char* fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+            if (exists(fallback)) {
+                regular = {fallback, 0};
                 have = true;
             }
         }
@@ -91,7 +116,7 @@ void FontLibrary::Resolve() {
                 Log::Warning("text: no font for CJK text found; using {}", files_[0].path);
                 for (int k = 0; k < 4; ++k) files_[4 + k] = files_[k];
             } else {
-                Log::Warning("text: no font file found for {}", scripts[s].family);
+                Log::Warning("text: no font file found for {}", script.family);
             }
             continue;
         }
@@ -99,11 +124,17 @@ void FontLibrary::Resolve() {
             const bool italic = (k & 1) != 0, bold = (k & 2) != 0;
             File& f = files_[s * 4 + (bold ? 2 : 0) + (italic ? 1 : 0)];
             Match styled;
-            std::string pattern = std::string(scripts[s].family) + kStyles[k];
+            bool found = false;
+            if (k != 0 && known) {
+                found = exists(script.known[k]);
+                if (found) styled = {script.known[k], 0};
+            } else if (k != 0 && config) {
+                std::string pattern = std::string(script.family) + kStyles[k];
+                found = Find(config, pattern.c_str(), script.family, styled);
+            }
             // A style file is only used when it is a different file from the regular one; else the
             // regular file is slanted or emboldened by SDL_ttf.
-            if (k != 0 && config && Find(config, pattern.c_str(), scripts[s].family, styled) &&
-                (styled.path != regular.path || styled.index != regular.index)) {
+            if (found && (styled.path != regular.path || styled.index != regular.index)) {
                 f.path = styled.path;
                 f.index = styled.index;
                 f.syntheticStyle = 0;

@@ -1,5 +1,5 @@
-// The fonts text is painted with, found through fontconfig: DejaVu Sans, and WenQuanYi Micro Hei
-// for text with CJK characters. A font is opened per face, pixel size and outline width on first
+// The fonts text is painted with, found where Debian puts them or else through fontconfig: DejaVu
+// Sans, and WenQuanYi Micro Hei for text with CJK characters. A font is opened per face, pixel size and outline width on first
 // use and kept; styles a font file lacks are synthesised.
 #pragma once
 

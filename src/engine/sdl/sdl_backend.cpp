@@ -1,18 +1,19 @@
 #include "engine/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/sdl/sdl_audio_output.h"
+#include "engine/sdl/sdl_extra_libraries.h"
 #include "engine/sdl/sdl_painter.h"
 
 namespace engine {
@@ -63,6 +64,23 @@ struct SdlBackend::Impl {
     SDL_Texture* frame = nullptr;
     std::unique_ptr<SdlPainter> painter;
     std::unique_ptr<SdlAudioOutput> audio;
+    // Started aside: the thread starting SDL's video, then whether it did and why not.
+    std::thread starting;
+    bool startedOk = false;
+    std::string startError;
+    bool StartVideo(std::string& why);
+    void FinishStart();
+    // Waits for a start aside to end; whether SDL's video and the window are there.
+    bool Started() {
+        if (starting.joinable()) {
+            starting.join();
+            if (startedOk) FinishStart();
+        }
+        return startedOk;
+    }
+    bool audioDue = false;    // the sound device opens at the start of the next frame after one is shown
+    bool frameShown = false;
+    void OpenAudio();
     // The last frame handed over. The engine keeps one draw list and refills it just before the
     // next Present, so the list stays what this frame draws until then.
     const DrawList* last = nullptr;
@@ -100,54 +118,88 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     Impl& m = *b->impl_;
     m.options = options;
+    // An OpenGL context stays with the thread that made it: only SDL's own renderer starts aside.
+    if (options.startAside && !options.offscreen && NoGpu()) {
+        m.starting = std::thread([&m] { m.startedOk = m.StartVideo(m.startError); });
+        return b;
+    }
+    std::string why;
+    m.startedOk = m.StartVideo(why);
+    if (!m.startedOk) return fail(why);
+    m.FinishStart();
+    return b;
+}
 
+bool SdlBackend::Impl::StartVideo(std::string& why) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         const char* driver = SDL_GetCurrentVideoDriver();
         bool dummy = driver && std::strcmp(driver, "dummy") == 0;
-        if (dummy != options.offscreen)
-            return fail(fmt::format("SDL video already runs on the {} driver", driver ? driver : "unknown"));
+        if (dummy != options.offscreen) {
+            why = fmt::format("SDL video already runs on the {} driver", driver ? driver : "unknown");
+            return false;
+        }
     }
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (started != 0) return fail(fmt::format("SDL video did not start: {}", SDL_GetError()));
-    m.videoStarted = true;
+    if (started != 0) {
+        why = fmt::format("SDL video did not start: {}", SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
     ++g_liveBackends;
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.windowWidth, options.windowHeight, flags);
-    if (!m.window) return fail(fmt::format("SDL could not open a window: {}", SDL_GetError()));
-    SDL_SetWindowMinimumSize(m.window, 90, 160);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.windowWidth, options.windowHeight, flags);
+    if (!window) {
+        why = fmt::format("SDL could not open a window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, 90, 160);
 
     if (!options.offscreen) {
         if (NoGpu()) {
             // Shown as it is painted, not through an OpenGL texture as SDL would otherwise do.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
-        if (!m.renderer)
-            m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!m.renderer) return fail(fmt::format("SDL could not make a renderer: {}", SDL_GetError()));
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        why = fmt::format("SDL could not make a renderer: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
 
+void SdlBackend::Impl::FinishStart() {
     const int w = static_cast<int>(std::lround(options.screenSize.x));
     const int h = static_cast<int>(std::lround(options.screenSize.y));
-    m.painter = std::make_unique<SdlPainter>(m.renderer, w, h);
-    if (!m.painter->fonts().ok()) Log::Warning("sdl: no font found; texts are not drawn");
+    painter = std::make_unique<SdlPainter>(renderer, w, h);
+    if (!painter->fonts().ok()) Log::Warning("sdl: no font found; texts are not drawn");
+    if (options.audio && options.audioAfterFirstFrame) audioDue = true;
+    else if (options.audio) OpenAudio();
+}
 
-    if (options.audio) {
-        std::string why;
-        m.audio = SdlAudioOutput::Open(&why);
-        if (!m.audio) Log::Warning("sound: {}; the game plays silently", why);
-    }
-    return b;
+bool SdlBackend::WaitStarted(std::string* error) {
+    Impl& m = *impl_;
+    if (!m.Started() && error) *error = m.startError;
+    return m.startedOk;
+}
+
+void SdlBackend::Impl::OpenAudio() {
+    audioDue = false;
+    std::string why;
+    audio = SdlAudioOutput::Open(&why);
+    if (!audio) Log::Warning("sound: {}; the game plays silently", why);
 }
 
 SdlBackend::~SdlBackend() {
     Impl& m = *impl_;
+    if (m.starting.joinable()) m.starting.join();
     m.audio.reset();
     m.painter.reset();
     if (m.frame) SDL_DestroyTexture(m.frame);
@@ -156,7 +208,7 @@ SdlBackend::~SdlBackend() {
     if (m.videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (--g_liveBackends == 0) {
-            IMG_Quit();
+            if (const sdl_extra::ImageLibrary* images = sdl_extra::ImageIfOpen()) images->Quit();
             if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
         }
     }
@@ -168,17 +220,18 @@ Vec2 SdlBackend::ScreenSize() const { return impl_->options.screenSize; }
 AudioOutput* SdlBackend::Audio() { return impl_->audio.get(); }
 
 std::string SdlBackend::RendererName() const {
+    if (!impl_->Started()) return {};
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return {};
     return info.name ? info.name : "";
 }
 
-std::size_t SdlBackend::SpriteTextureCount() const { return impl_->painter->SpriteTextureCount(); }
-long long SdlBackend::SpriteTexturePixels() const { return impl_->painter->SpriteTexturePixels(); }
+std::size_t SdlBackend::SpriteTextureCount() const { return impl_->Started() ? impl_->painter->SpriteTextureCount() : 0; }
+long long SdlBackend::SpriteTexturePixels() const { return impl_->Started() ? impl_->painter->SpriteTexturePixels() : 0; }
 
 Rect SdlBackend::ScreenArea() const {
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);
+    if (impl_->Started()) SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);
     const Vec2 s = impl_->options.screenSize;
     if (ow <= 0 || oh <= 0) return {0, 0, s.x, s.y};
     const float scale = std::min(static_cast<float>(ow) / s.x, static_cast<float>(oh) / s.y);
@@ -188,6 +241,7 @@ Rect SdlBackend::ScreenArea() const {
 
 Vec2 SdlBackend::WindowToScreen(float x, float y) const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (!impl_->Started()) return {x, impl_->options.screenSize.y - y};
     SDL_GetWindowSize(impl_->window, &ww, &wh);
     SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);
     // High-density displays have more output pixels than window points.
@@ -202,6 +256,8 @@ Vec2 SdlBackend::WindowToScreen(float x, float y) const {
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     Impl& m = *impl_;
+    if (!m.Started()) return;
+    if (m.audioDue && m.frameShown) m.OpenAudio();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m.window, &ww, &wh);
     SDL_Event e;
@@ -298,8 +354,10 @@ void SdlBackend::PaintWindow() {
 
 void SdlBackend::Present(const DrawList& frame) {
     Impl& m = *impl_;
+    if (!m.Started()) return;
     m.last = &frame;
     m.frameCurrent = false;
+    m.frameShown = true;
     // Off screen nobody sees the window; the read backs paint what they need.
     if (m.options.offscreen) return;
     PaintWindow();
@@ -308,7 +366,7 @@ void SdlBackend::Present(const DrawList& frame) {
 
 bool SdlBackend::ReadPixels(const Rect& area, PixelImage& out) {
     Impl& m = *impl_;
-    if (!m.last) return false;
+    if (!m.Started() || !m.last) return false;
     if (!m.frameCurrent && !m.PaintScreenTexture()) return false;
     const Vec2 s = m.options.screenSize;
     const int sw = static_cast<int>(std::lround(s.x)), sh = static_cast<int>(std::lround(s.y));
@@ -336,7 +394,7 @@ bool SdlBackend::ReadPixels(const Rect& area, PixelImage& out) {
 bool SdlBackend::ReadWindowPixels(PixelImage& out) {
     Impl& m = *impl_;
     int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(m.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+    if (!m.Started() || SDL_GetRendererOutputSize(m.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
     // Painted again rather than read after presenting: a presented back buffer may be undefined.
     PaintWindow();
     out.width = ow;
@@ -348,7 +406,7 @@ bool SdlBackend::ReadWindowPixels(PixelImage& out) {
 }
 
 std::string SdlBackend::GetClipboard() const {
-    if (SDL_HasClipboardText()) {
+    if (impl_->Started() && SDL_HasClipboardText()) {
         if (char* t = SDL_GetClipboardText()) {
             std::string s = t;
             SDL_free(t);
@@ -360,6 +418,7 @@ std::string SdlBackend::GetClipboard() const {
 
 bool SdlBackend::SetClipboard(const std::string& text) {
     clipboard_ = text;
+    if (!impl_->Started()) return false;
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Debug("sdl: clipboard not set: {}", SDL_GetError());
         return false;

@@ -20,12 +20,25 @@ struct SdlOptions {
     std::string title = "Bistro";
     Vec2 screenSize{1080, 1920};  // the logical screen the game draws on
     bool audio = true;            // open the sound device; when it fails the game plays silently
+    // Open it when the next frame starts after one was shown, rather than before the window
+    // shows anything: the mixer's libraries and the sound server take as long as the rest of a
+    // launch. Sounds started meanwhile keep their clocks and reach the device once it is open.
+    bool audioAfterFirstFrame = false;
+    // Start SDL's video and open the window on a thread of its own while the caller goes on
+    // (loading the game's tables meanwhile); the first call that needs the window waits for it,
+    // and WaitStarted tells whether it opened. Only for SDL's own renderer (no GPU, see
+    // NoGpu in the source); else the window opens in Create as usual.
+    bool startAside = false;
 };
 
 class SdlBackend : public Backend {
 public:
-    // Starts SDL and opens the window; null, with the reason in *error, when SDL cannot.
+    // Starts SDL and opens the window; null, with the reason in *error, when SDL cannot. Started
+    // aside, it answers at once and WaitStarted says later whether the window opened.
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string* error = nullptr);
+    // Waits for a start aside to end; false, with the reason in *error, when the window did not
+    // open (the backend then paints and reads nothing). True at once for a backend started in Create.
+    bool WaitStarted(std::string* error = nullptr);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

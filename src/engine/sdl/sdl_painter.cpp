@@ -1,6 +1,5 @@
 #include "engine/sdl/sdl_painter.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/sdl/placeholder_art.h"
+#include "engine/sdl/sdl_extra_libraries.h"
 
 namespace engine {
 namespace {
@@ -451,13 +451,17 @@ void SdlPainter::MakeSpriteTexture(const Sprite& sprite, SpriteEntry& entry) {
     entry.placeholder = false;
     entry.solid = false;
     if (!sprite.imagePath.empty() && !badImages_.count(sprite.imagePath)) {
-        if (SDL_Surface* img = IMG_Load(sprite.imagePath.c_str())) {
-            tex = SDL_CreateTextureFromSurface(renderer_, img);
-            SDL_FreeSurface(img);
+        std::string why;
+        if (const sdl_extra::ImageLibrary* images = sdl_extra::Image(&why)) {
+            if (SDL_Surface* img = images->Load(sprite.imagePath.c_str())) {
+                tex = SDL_CreateTextureFromSurface(renderer_, img);
+                SDL_FreeSurface(img);
+            }
+            if (!tex) why = SDL_GetError();
         }
         if (!tex) {
             Log::Warning("sprite {}: cannot load image {} ({}); drawing its placeholder", sprite.name,
-                         sprite.imagePath, IMG_GetError());
+                         sprite.imagePath, why);
             badImages_[sprite.imagePath] = true;
         }
     }

@@ -14,8 +14,10 @@ void LanguageLoader::ChangeGameRecordData(const Json& data) {
     ForEachRecord(data, {}, [this](const std::string& id, const Json& entry) {
         MultiLanguageData record;
         record.refId = id;
+        // The languages come in their order: each goes in at the end without a search.
         for (LanguageType language : AllLanguageTypes())
-            record.languageDataDic[language] = GetLanguageText(entry, LanguageCultureCode(language));
+            record.languageDataDic.emplace_hint(record.languageDataDic.end(), language,
+                                                GetLanguageText(entry, LanguageCultureCode(language)));
         _multiLanguageData.insert_or_assign(id, std::move(record));
     });
 }

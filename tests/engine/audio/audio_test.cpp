@@ -222,4 +222,53 @@ TEST_F(AudioDeviceTest, AVoiceTheDeviceDropsEndsAndAClipItCannotLoadStillKeepsTi
     EXPECT_FALSE(fx->isPlaying());
 }
 
+// A device that opens only after the game has started, as the window's does after its first frame.
+class LateDeviceTest : public AudioTest {
+protected:
+    class Backend : public HeadlessBackend {
+    public:
+        AudioOutput* Audio() override { return open ? &out : nullptr; }
+        FakeOutput out;
+        bool open = false;
+    };
+    void SetUp() override {
+        AudioTest::SetUp();
+        auto b = std::make_unique<Backend>();
+        backend = b.get();
+        app_.reset();
+        app_ = std::make_unique<Application>(MakeConfig(), std::move(b));
+    }
+    Backend* backend = nullptr;
+};
+
+TEST_F(LateDeviceTest, SoundsStartedBeforeTheDeviceOpensReachItWithTheirLoopAndPause) {
+    AudioClipPtr beep = app().resources().LoadAudioClip("Test/Beep");
+    AudioSource* music = MakeSource("Music", beep, true);
+    AudioSource* held = MakeSource("Held", beep, true);
+    AudioSource* blip = MakeSource("Blip", beep);
+    music->volume = 0.5f;
+    music->Play();
+    held->Play();
+    held->Pause();
+    blip->Play();
+    Step(40);  // the 0.5 s blip is over before the device opens
+    EXPECT_FALSE(blip->isPlaying());
+    EXPECT_TRUE(backend->out.voices.empty());
+
+    backend->open = true;
+    Step();
+    ASSERT_EQ(backend->out.voices.size(), 2u);
+    const FakeOutput::Voice& m = backend->out.voices.at(1);
+    EXPECT_TRUE(m.loop);
+    EXPECT_FLOAT_EQ(m.volume, 0.5f);
+    EXPECT_FALSE(m.paused);
+    EXPECT_TRUE(backend->out.voices.at(2).paused);
+    EXPECT_EQ(backend->out.files.size(), 1u);  // one file, loaded once
+    // From now on the device follows the voices as usual.
+    music->Stop();
+    EXPECT_FALSE(backend->out.voices.at(1).playing);
+    held->UnPause();
+    EXPECT_FALSE(backend->out.voices.at(2).paused);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/sdl/sdl_audio_output.h"
 #include "engine/sdl/sdl_backend.h"
@@ -165,6 +166,28 @@ TEST(SdlBackendAudio, BackendOffersItsSoundOutput) {
     auto b = engine::SdlBackend::Create(options, &why);
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(b) << why;
+    EXPECT_NE(b->Audio(), nullptr);
+}
+
+TEST(SdlBackendAudio, AskedToWaitTheSoundDeviceOpensOnTheFrameAfterTheFirstShown) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlOptions options;
+    options.offscreen = true;
+    options.audio = true;
+    options.audioAfterFirstFrame = true;
+    std::string why;
+    auto b = engine::SdlBackend::Create(options, &why);
+    ASSERT_TRUE(b) << why;
+    std::vector<engine::InputEvent> events;
+    b->PollEvents(events);
+    EXPECT_EQ(b->Audio(), nullptr);
+    engine::DrawList frame;
+    frame.screenSize = b->ScreenSize();
+    b->Present(frame);
+    EXPECT_EQ(b->Audio(), nullptr);
+    b->PollEvents(events);
+    unsetenv("SDL_AUDIODRIVER");
     EXPECT_NE(b->Audio(), nullptr);
 }
 
