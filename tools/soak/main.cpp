@@ -2,7 +2,9 @@
 // played by the scripted player with random taps and drags mixed in, for a bounded number of
 // frames. After each level it checks that the level ended (nothing hung), that no error or
 // "abnormal state" line was logged, that the purse grew by exactly the gold the level paid, that
-// every seat is free and every guest has left, and that the store reads back whole.
+// every seat is free and every guest has left, and that the store reads back whole. After every
+// frame it checks the seats: food shows only on the seat of the guest eating it, and a guest on
+// its way to a seat, ordering or waiting owns that seat.
 //
 //   tool_soak [--levels N] [--first-seed S] [--jobs J] [--frames F] [--random-share P] [--quiet]
 //
@@ -29,8 +31,11 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/store/pref_store.h"
+#include "level/customer/customer_constant.h"
 #include "level/customer/customer_id.h"
 #include "level/customer/game_dining_flow_manager.h"
+#include "level/floor/seat.h"
+#include "level/floor/floor_links.h"
 #include "level/floor/seat_manager.h"
 #include "level/hub/event_center.h"
 #include "level/topbar/topbar_controller.h"
@@ -67,6 +72,43 @@ struct Outcome {
     long frames = 0;
     std::string problem;
 };
+
+// What must hold between any two frames of a level: a seat shows food only while the guest who owns
+// it eats it there, and every guest from the door to its meal owns the seat it heads for (a seat
+// released under it would be given to the next guest, who would find the old food on it). Empty
+// when it holds.
+std::string CheckSeats() {
+    using bistro::CustomerConstant;
+    bistro::EventCenter* hub = LevelPlayer::Level();
+    if (!hub || !hub->seatManager || !hub->gameDiningFlowManager) return {};
+    const bistro::GameDiningFlowManager& flow = *hub->gameDiningFlowManager;
+    for (const auto& [id, ref] : hub->seatManager->allSeatDict) {
+        const bistro::Seat* seat = ref.get();
+        if (!seat || !seat->IsHasFood()) continue;
+        const bistro::CustomerID* owner = seat->GetCustomer();
+        if (!owner || !owner->IsState(CustomerConstant::State_Eat_Food) || owner->mySeat != id)
+            return fmt::format("seat {} shows food (food \"{}\", big glass \"{}\", small glass \"{}\") but its owner {} is {}",
+                               id, bistro::FloorLinks::CurrentSkin(seat->GetFoodObj()),
+                               bistro::FloorLinks::CurrentSkin(seat->GetBigGlassObj()),
+                               bistro::FloorLinks::CurrentSkin(seat->GetSmallGlassObj()),
+                               seat->customerId.empty() ? std::string("(none)") : seat->customerId,
+                               owner ? fmt::format("in state {} on seat {}", owner->myState, owner->mySeat)
+                                     : std::string("not in the scene"));
+    }
+    for (const engine::Ref<bistro::CustomerID>& ref : flow.customerInSceneList) {
+        const bistro::CustomerID* c = ref.get();
+        if (!c || c->mySeat < 0 || c->myState < CustomerConstant::State_Enter_Map ||
+            c->myState > CustomerConstant::State_Wait_Food)
+            continue;
+        const bistro::Seat* seat = hub->seatManager->GetSeat(c->mySeat);
+        if (!seat || seat->customerId != c->id)
+            return fmt::format("guest {} in state {} heads for seat {}, which is {}", c->id, c->myState, c->mySeat,
+                               !seat ? std::string("missing")
+                               : seat->customerId.empty() ? std::string("free")
+                                                          : "owned by " + seat->customerId);
+    }
+    return {};
+}
 
 // What one level must leave behind; empty when it holds.
 std::string CheckStoreReadsBack(engine::Application& app);
@@ -177,6 +219,12 @@ Outcome PlayOneLevel(uint64_t seed, const Options& options) {
     // (Screen positions have their origin at the lower left.)
     std::uniform_real_distribution<float> x(0, screen.x), y(0, screen.y * 0.75f);
     std::uniform_real_distribution<double> share(0, 1);
+    std::string seatFault;
+    player.finger.Watch([&] {
+        if (!seatFault.empty()) return;
+        if (std::string problem = CheckSeats(); !problem.empty())
+            seatFault = fmt::format("frame {}: {}", player.finger.frames(), problem);
+    });
     // A challenge lost ends the level too: with a failure panel, no gold and nothing saved.
     auto lost = [] {
         bistro::EventCenter* hub = LevelPlayer::Level();
@@ -196,6 +244,7 @@ Outcome PlayOneLevel(uint64_t seed, const Options& options) {
             return fail(fmt::format("the level did not end within {} frames (time scale {}){}; {}", options.frames,
                                     app.clock().timeScale, where, player.Describe()));
         }
+        if (!seatFault.empty()) return fail(seatFault);
         if (app.quitRequested()) return fail("the game quit");
         if (!LevelPlayer::Level() && !LevelPlayer::LevelComingBack(app)) return fail("the level was left");
         if (share(rng) < options.randomShare) {
@@ -208,6 +257,7 @@ Outcome PlayOneLevel(uint64_t seed, const Options& options) {
         }
     }
     outcome.frames = player.finger.frames();
+    if (!seatFault.empty()) return fail(seatFault);
     for (const engine::LogEntry& entry : engine::Log::Entries()) {
         if (entry.level == engine::LogLevel::Error || entry.text.find("狀態異常") != std::string::npos)
             return fail(fmt::format("frame {} logged: {}", entry.frame, entry.text));

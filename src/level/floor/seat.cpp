@@ -35,6 +35,8 @@ SeatArea* Seat::GetSeatArea() const { return seatArea.get(); }
 void Seat::Reset() {
     seatState = SeatState::Init;
     customerId.clear();
+    // Nobody eats at a seat without an owner: the next guest must find the table empty.
+    ClearFood();
 }
 
 std::optional<std::vector<engine::Vec2>> Seat::GetPath(uint8_t kind) const {
@@ -95,6 +97,8 @@ void Seat::SetFoodObj(engine::SceneObject* obj) {
 void Seat::ChangeFoodSkin(const std::string& skinName) {
     if (engine::SceneObject* obj = foodObj.get()) AnimationUtils::ChangeSkin(obj, skinName);
 }
+
+void Seat::ClearFood() { ChangeFoodSkin(Default_Skin); }
 
 void Seat::ChangeBigGlass(const std::string& skinName) {
     if (engine::SceneObject* obj = bigGlassObj.get()) AnimationUtils::ChangeSkin(obj, skinName);

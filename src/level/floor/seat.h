@@ -61,6 +61,7 @@ public:
     bool IsCustomerArrived() const { return seatState == SeatState::CustomerOnSeat; }
     // Owned, whether the customer sits or still walks here.
     bool IsCustomerOnSeat() const { return !customerId.empty(); }
+    // No owner, not broken, and an empty plate.
     void Reset();
     void SetSeatState(SeatState state) { seatState = state; }
 
@@ -95,6 +96,9 @@ public:
     void SetFoodObj(engine::SceneObject* obj);
 
     void ChangeFoodSkin(const std::string& skinName);
+    // Empties the plate: the food object (a sibling of the plate on the dish object) back to its
+    // "default" skin.
+    void ClearFood();
     void ChangeBigGlass(const std::string& skinName);
     void ChangeSmallGlass(const std::string& skinName);
     void ChangeFoodSprite(const engine::SpritePtr& sprite);

@@ -114,7 +114,7 @@ void SeatManager::DriveAllCustomerOnSeat() {
         Seat* seat = seatRef.get();
         if (!customer) continue;
         customer->HideDishObject();
-        if (seat) seat->ChangeFoodSkin("default");
+        if (seat) seat->ClearFood();
         if (PatientManager* patience = customer->GetPatientManager())
             patience->leaveDiningRoom();
         else

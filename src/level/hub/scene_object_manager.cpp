@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "engine/core/log.h"
-#include "framework/utils/animation_utils.h"
 #include "level/hub/event_center.h"
 #include "level/hub/level_links.h"
 
@@ -87,13 +86,11 @@ void SceneObjectManager::CleanDishesFood(int seatId, CustomerID* customer) {
     EventCenter* hub = eventCenter.get() ? eventCenter.get() : EventCenter::instance.get();
     SeatManager* seats = hub ? hub->seatManager.get() : nullptr;
     Seat* seat = seats ? seats->GetSeat(seatId) : nullptr;
-    engine::SceneObject* dish = seat ? seat->GetDishObject() : nullptr;
-    if (!dish) {
+    if (!seat) {
         engine::Log::Debug("SceneObjectManager: seat {} has no dish to clean", seatId);
         return;
     }
-    engine::SceneObject* food = dish->Find("Food");
-    AnimationUtils::ChangeSkin(food ? food : dish, "default");
+    seat->ClearFood();
 }
 
 engine::SpritePtr SceneObjectManager::GetFoodNumSprite(int index) const { return At(positionSpriteArray, index, "number"); }

@@ -77,10 +77,11 @@ protected:
                 SceneObject* dish = SceneObject::Create(fmt::format("DishObject_{}", k), desk);
                 dish->AddComponent<engine::BoxCollider2D>();
                 SceneObject::Create("Dishes", dish)->AddComponent<engine::SpriteRenderer>();
-                SceneObject::Create("Food", dish)->AddComponent<engine::SkeletonAnimation>();
-                SceneObject::Create("Glass", dish)->AddComponent<engine::SkeletonAnimation>();
+                // The food and the glasses start on their empty "default" skins, as the template's do.
+                SceneObject::Create("Food", dish)->AddComponent<engine::SkeletonAnimation>()->initialSkinName = "default";
+                SceneObject::Create("Glass", dish)->AddComponent<engine::SkeletonAnimation>()->initialSkinName = "default";
                 SceneObject* glass = SceneObject::Create(fmt::format("GlassObject_{}", k), desk);
-                glass->AddComponent<engine::SkeletonAnimation>();
+                glass->AddComponent<engine::SkeletonAnimation>()->initialSkinName = "default";
             }
             return root;
         };
