@@ -89,7 +89,7 @@ void PlayerChefData::ToWrite() {
         chefs.push_back(std::move(entry));
     }
     for (const Json& kept : keptChefEntries) chefs.push_back(kept);
-    CommonUtils::SavePlayerData(kChefKey, ToStoredText(chefs));
+    SaveStoredRecord(kChefKey, std::move(chefs));
 }
 
 void PlayerChefData::WriteUnlockFoodMenu() {
@@ -101,7 +101,7 @@ void PlayerChefData::WriteUnlockFoodMenu() {
         dishes.push_back(std::move(entry));
     }
     for (const Json& kept : keptFoodMenuEntries) dishes.push_back(kept);
-    CommonUtils::SavePlayerData(kDishKey, ToStoredText(dishes));
+    SaveStoredRecord(kDishKey, std::move(dishes));
 }
 
 void PlayerChefData::WriteChefFlag() {

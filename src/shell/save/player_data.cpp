@@ -19,7 +19,7 @@ std::vector<PlayerDataDamage>& Reports() {
     return reports;
 }
 
-// The record-form texts as read at the load, by key, while unknown fields are kept.
+// The record and list texts as read at the load, by key, while unknown fields are kept.
 struct UnknownFields {
     bool keep = false;
     std::map<std::string, Json> read;
@@ -28,6 +28,64 @@ struct UnknownFields {
 UnknownFields& Unknown() {
     static UnknownFields unknown;
     return unknown;
+}
+
+// A member that names what its entry is: "id", or a name ending in "Id" ("levelRefId", "refId").
+bool IsIdName(const std::string& name) { return name == "id" || (name.size() > 2 && name.ends_with("Id")); }
+
+// Is read the text of the same list entry as written? They agree on written's id members; an entry
+// without any is known by all of its plain (number, text, flag) members. An entry with neither
+// matches nothing.
+bool IsSameEntry(const Json& written, const Json& read) {
+    bool hasId = false;
+    for (const auto& [field, value] : written.items()) hasId = hasId || (IsIdName(field) && value.is_primitive());
+    bool compared = false;
+    for (const auto& [field, value] : written.items()) {
+        if (!value.is_primitive() || (hasId && !IsIdName(field))) continue;
+        auto it = read.find(field);
+        if (it == read.end() || *it != value) return false;
+        compared = true;
+    }
+    return compared;
+}
+
+// An object all of whose members, in both texts, are objects: a dictionary of entries by key.
+bool IsDictionaryOfEntries(const Json& written, const Json& read) {
+    auto entries = [](const Json& j) {
+        for (const auto& [field, value] : j.items())
+            if (!value.is_object()) return false;
+        return true;
+    };
+    return !(written.empty() && read.empty()) && entries(written) && entries(read);
+}
+
+// Puts back into what this version writes what the text read at the load held and this version does
+// not know: the missing fields of a record (record: the kind's whole record, or an entry), and,
+// going down, those of every entry of its lists (found again by IsSameEntry) and dictionaries of
+// entries (by key), however deep. What this version leaves out on purpose stays out: an entry it
+// no longer lists, a dictionary key it dropped.
+void KeepUnknown(Json& written, const Json& read, bool record) {
+    if (written.is_object() && read.is_object()) {
+        const bool dictionary = !record && IsDictionaryOfEntries(written, read);
+        for (const auto& [field, value] : read.items()) {
+            auto it = written.find(field);
+            if (it != written.end())
+                KeepUnknown(*it, value, dictionary);
+            else if (!dictionary)
+                written[field] = value;
+        }
+    } else if (written.is_array() && read.is_array()) {
+        std::vector<bool> taken(read.size(), false);
+        for (Json& entry : written) {
+            if (!entry.is_object()) continue;
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                if (taken[i] || !read[i].is_object() || !IsSameEntry(entry, read[i])) continue;
+                taken[i] = true;
+                KeepUnknown(entry, read[i], true);
+                break;
+            }
+        }
+    }
 }
 
 // A backup key not yet in use: two damaged loads in one second keep both texts.
@@ -102,17 +160,15 @@ std::optional<Json> PlayerData::ReadStoredJson(const std::string& key) {
     if (json.is_discarded()) {
         throw PlayerDataTextError(key, fmt::format("the text stored under \"{}\" is not JSON", key));
     }
-    if (Unknown().keep && json.is_object()) Unknown().read[key] = json;
+    if (Unknown().keep && (json.is_object() || json.is_array())) Unknown().read[key] = json;
     return json;
 }
 
 void PlayerData::SaveStoredRecord(const std::string& key, Json record) {
     UnknownFields& unknown = Unknown();
-    if (unknown.keep && record.is_object()) {
+    if (unknown.keep) {
         auto it = unknown.read.find(key);
-        if (it != unknown.read.end())
-            for (const auto& [field, value] : it->second.items())
-                if (!record.contains(field)) record[field] = value;
+        if (it != unknown.read.end()) KeepUnknown(record, it->second, true);
     }
     CommonUtils::SavePlayerData(key, ToStoredText(record));
 }

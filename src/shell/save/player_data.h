@@ -77,9 +77,12 @@ public:
     static int InRange(int value, int lowest, int highest, const std::string& key, const std::string& field);
     // Records damage found outside the kinds' readers (the energy count), for the core to show.
     static void ReportDamage(PlayerDataDamage damage);
-    // Writes a kind's record (a JSON object of fields) under its key. While a save of a newer
-    // version is played (KeepUnknownFields), the fields of the text read at the load that this
-    // version does not write are kept, as they stood.
+    // Writes a kind's record (a JSON object of fields) or list of entries under its key. While a
+    // save of a newer version is played (KeepUnknownFields), the fields of the text read at the load
+    // that this version does not write are kept, as they stood: the record's own, and those of each
+    // entry of its lists and dictionaries of entries (an object whose members are all objects), at
+    // any depth. A list entry is found again by its id members ("id", or names ending in "Id"), or,
+    // without any, by all its plain members; an entry or key this version no longer writes stays out.
     static void SaveStoredRecord(const std::string& key, Json record);
     // Set by the application core for a save whose version is newer than this game's; clears the
     // texts kept from the last load when switched.
