@@ -16,11 +16,16 @@ class Finger {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit Finger(engine::Application& app) : app_(&app) {}
+    // The player reads no draw list: the frames it runs are collected only when someone reads them
+    // (a screenshot, a test looking at the list) or a window paints them.
+    explicit Finger(engine::Application& app) : app_(&app) { app.CollectDrawListsOnRead(true); }
 
     engine::Application& app() { return *app_; }
     // The game is started again (a second launch): the same finger plays the new application.
-    void Rebind(engine::Application& app) { app_ = &app; }
+    void Rebind(engine::Application& app) {
+        app_ = &app;
+        app.CollectDrawListsOnRead(true);
+    }
 
     // Runs n frames of 1/60 s; every watcher is called after each.
     void Step(int frames = 1);

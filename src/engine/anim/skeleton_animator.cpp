@@ -12,11 +12,6 @@ SkeletonAnimator::SkeletonAnimator() {
     autoUpdate = false;
 }
 
-void SkeletonAnimator::EmitDraw(DrawList& out, const RenderContext& ctx) {
-    Follow();
-    SkeletonAnimation::EmitDraw(out, ctx);
-}
-
 void SkeletonAnimator::LateUpdate() { Follow(); }
 
 void SkeletonAnimator::Follow() {

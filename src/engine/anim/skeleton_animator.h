@@ -14,7 +14,9 @@ class SkeletonAnimator : public SkeletonAnimation {
 public:
     SkeletonAnimator();
 
-    void EmitDraw(DrawList& out, const RenderContext& ctx) override;
+    // As the frame is drawn it catches up with the Animator once more (after every late hook).
+    bool hasDrawStep() const override { return true; }
+    void DrawStep() override { Follow(); }
 
 protected:
     void LateUpdate() override;

@@ -67,9 +67,12 @@ Application::Application(AppConfig config, std::unique_ptr<Backend> backend)
     audio_ = std::make_unique<AudioSystem>(*this);
     resources_ = std::make_unique<Resources>(*this);
     bridge_ = std::make_unique<JavaBridge>(*this);
+    backend_->SetFrameSource([this] { CollectLateFrame(); });
 }
 
 Application::~Application() {
+    backend_->SetFrameSource(nullptr);
+    drawListLate_ = false;
     // Objects first, while every service they may call on their way out still stands.
     scenes_->DestroyAll();
     SweepDestroyed();
@@ -462,10 +465,7 @@ void Application::Tick(float dt) {
     // 6. Late hooks, drawing, end-of-frame routines and screen captures.
     RunLateUpdates();
     RunPhaseHooks(FramePhase::Late);
-    drawList_.Clear();
-    drawList_.screenSize = backend_->ScreenSize();
-    renderer_->Collect(drawList_);
-    backend_->Present(drawList_);
+    DrawFrame();
     audio_->Update();
     RunPhaseHooks(FramePhase::Draw);
     FinishCaptures();
@@ -481,6 +481,31 @@ void Application::Tick(float dt) {
     SweepDestroyed();
     CompactComponents();
     RunPhaseHooks(FramePhase::Sweep);
+    g_current = outer;
+}
+
+void Application::DrawFrame() {
+    drawList_.Clear();
+    drawList_.screenSize = backend_->ScreenSize();
+    if (collectOnRead_ && !backend_->NeedsEveryFrame() && captures_.empty()) {
+        renderer_->DrawWithoutList();
+        drawListLate_ = true;
+        return;
+    }
+    drawListLate_ = false;
+    renderer_->Collect(drawList_);
+    backend_->Present(drawList_);
+}
+
+void Application::CollectLateFrame() {
+    if (!drawListLate_) return;
+    drawListLate_ = false;
+    Application* outer = g_current;
+    g_current = this;
+    drawList_.Clear();
+    drawList_.screenSize = backend_->ScreenSize();
+    renderer_->CollectLate(drawList_);
+    backend_->Present(drawList_);
     g_current = outer;
 }
 

@@ -102,7 +102,20 @@ public:
     Http& http();
     JavaBridge& bridge() { return *bridge_; }
     Settings& settings() { return *settings_; }
-    const DrawList& lastDrawList() const { return drawList_; }
+    // The last frame's draw list (collected now when the frame was drawn without one).
+    const DrawList& lastDrawList() {
+        CollectLateFrame();
+        return drawList_;
+    }
+    // Off (the default): every frame's draw list is collected and presented. On: a frame's list is
+    // collected only for a backend that needs every frame or a screen capture of that frame, and
+    // otherwise only when it is read (lastDrawList, the backend reading its frame), from the
+    // objects as they stand then. Either way the frame does what drawing it does for the game
+    // (canvases placed, layout, skeletons catching up with their animators): the game plays the
+    // same. Reading right after the frame's draw phase gives the list drawing would have given;
+    // read after the frame's end, it shows what has changed since (destroys, a new scene).
+    void CollectDrawListsOnRead(bool on) { collectOnRead_ = on; }
+    bool collectsDrawListsOnRead() const { return collectOnRead_; }
     const std::string& dataDir() const { return config_.dataDir; }
     const std::string& resourceDir() const { return config_.resourceDir; }
 
@@ -163,6 +176,8 @@ private:
     void RunDestroyTimers();
     void FinishCaptures();
     void CompactComponents();
+    void DrawFrame();
+    void CollectLateFrame();
 
     AppConfig config_;
     std::unique_ptr<Backend> backend_;
@@ -219,6 +234,8 @@ private:
     int nextHookToken_ = 1;
 
     DrawList drawList_;
+    bool collectOnRead_ = false;
+    bool drawListLate_ = false;  // this frame was drawn without collecting its list
     bool inFrame_ = false;
     bool quitRequested_ = false;
     Application* previous_ = nullptr;

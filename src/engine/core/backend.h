@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,14 @@ public:
     // Appends the events that arrived since the last call.
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
 
-    // Paints the frame. Called once per frame after the late hooks.
+    // Paints the frame. Called once per frame after the late hooks, or, where the engine collects
+    // a frame's list only when it is read (NeedsEveryFrame false), when the frame is read.
     virtual void Present(const DrawList& frame) = 0;
+    // Whether every frame's draw list must be collected and presented (a window paints each one).
+    // A backend that answers false reads the current frame only after FrameWanted().
+    virtual bool NeedsEveryFrame() const { return true; }
+    // Set by the engine: called by FrameWanted to collect and present a frame left uncollected.
+    void SetFrameSource(std::function<void()> source) { frameSource_ = std::move(source); }
 
     // Reads back the last painted frame; the rectangle is in screen pixels (origin lower left).
     // Answers false when this backend cannot.
@@ -51,11 +58,19 @@ public:
     }
 
 protected:
+    // Brings the presented frame up to date before it is read.
+    void FrameWanted() const {
+        if (frameSource_) frameSource_();
+    }
     std::string clipboard_;
+
+private:
+    std::function<void()> frameSource_;
 };
 
 // Runs frames without a window: input comes from Inject, nothing is painted. ReadPixels gives the
-// frame's clear colour, since there is no picture to read.
+// frame's clear colour, since there is no picture to read. Nothing is painted, so an engine that
+// collects draw lists only when they are read need not hand it the others.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(Vec2 screen = {1080, 1920}) : screen_(screen) {}
@@ -64,6 +79,7 @@ public:
     void Present(const DrawList& frame) override;
     bool ReadPixels(const Rect& area, PixelImage& out) override;
     Vec2 ScreenSize() const override { return screen_; }
+    bool NeedsEveryFrame() const override { return false; }
 
     void Inject(const InputEvent& e) { pending_.push_back(e); }
     // Tests of a desktop whose clipboard refuses text switch this off.
@@ -74,7 +90,10 @@ public:
     }
     // The last frame's draw list, so tests can see what would have been painted: the engine's own
     // list, which holds it until the next frame is collected.
-    const DrawList& lastFrame() const { return last_ ? *last_ : none_; }
+    const DrawList& lastFrame() const {
+        FrameWanted();
+        return last_ ? *last_ : none_;
+    }
 
 private:
     Vec2 screen_;

@@ -335,8 +335,13 @@ bool EventSystem::DebugButton(const Rect& r, const std::string& label) {
 #endif
 }
 
-void EventSystem::EmitDebugGui(DrawList& out) {
-    for (const DebugItem& item : debugItems_) {
+void EventSystem::EndDebugFrame() {
+    frameDebugItems_.swap(debugItems_);
+    debugItems_.clear();
+}
+
+void EventSystem::EmitDebugGui(DrawList& out) const {
+    for (const DebugItem& item : frameDebugItems_) {
         DrawCommand bg;
         bg.color = {0.15f, 0.15f, 0.15f, 0.85f};
         const Rect& b = item.rect;
@@ -355,7 +360,6 @@ void EventSystem::EmitDebugGui(DrawList& out) {
         label.runs.push_back(run);
         out.commands.push_back(std::move(label));
     }
-    debugItems_.clear();
 }
 
 }  // namespace engine

@@ -73,8 +73,12 @@ public:
 
     // Immediate-mode debug button (rect: x, y from the screen's top left, y down); see DebugGui.
     bool DebugButton(const Rect& topLeftRect, const std::string& label);
-    // Draws this frame's debug buttons on top of everything; the renderer calls it last.
-    void EmitDebugGui(DrawList& out);
+    // Ends the frame's debug buttons: those asked for until now are the frame's, drawn by
+    // EmitDebugGui, and the next frame starts with none. The renderer calls it as the frame is drawn,
+    // whether or not its draw list is collected.
+    void EndDebugFrame();
+    // Draws the frame's debug buttons on top of everything; the renderer calls it last.
+    void EmitDebugGui(DrawList& out) const;
 
     // The nearest object at or above start with an active, enabled H component.
     template <class H> static SceneObject* GetEventHandler(SceneObject* start);
@@ -111,6 +115,7 @@ private:
         std::string label;
     };
     std::vector<DebugItem> debugItems_;
+    std::vector<DebugItem> frameDebugItems_;  // those of the last frame drawn
     // Room for the hit tests, which run on every frame while the pointer is over the screen.
     mutable std::vector<Canvas*> hitCanvases_;
     mutable UiOps hitOps_;

@@ -60,10 +60,12 @@ void Renderer::Register(RenderItem* item) {
     if (std::find(items_.begin(), items_.end(), item) != items_.end()) return;
     items_.push_back(item);
     itemsChanged_ = true;
+    if (item->hasDrawStep()) stepItems_.push_back(item);
 }
 
 void Renderer::Unregister(RenderItem* item) {
     if (std::erase(items_, item) > 0) itemsChanged_ = true;
+    std::erase(stepItems_, item);
 }
 
 void Renderer::RegisterCanvas(Canvas* c) {
@@ -165,18 +167,38 @@ void Renderer::SortedCanvases(std::vector<Canvas*>& out) const {
 
 void Renderer::Collect(DrawList& out) {
     UpdateCanvases();
+    Fill(out, true);
+}
+
+void Renderer::CollectLate(DrawList& out) { Fill(out, false); }
+
+void Renderer::Fill(DrawList& out, bool drawSteps) {
     RenderContext ctx = WorldContext();
     ctx.screenSize = out.screenSize;
     if (ctx.camera) out.clearColor = ctx.camera->backgroundColor;
     // The frame's own list: items may register or go while others draw.
     for (RenderItem* item : SortForFrame()) {
+        if (drawSteps && item->hasDrawStep()) item->DrawStep();
         std::size_t first = out.commands.size();
         item->EmitDraw(out, ctx);
         int id = item->renderSourceId();
         for (std::size_t i = first; i < out.commands.size(); ++i)
             if (out.commands[i].sourceId == 0) out.commands[i].sourceId = id;
     }
+    if (drawSteps) app_.events().EndDebugFrame();
     app_.events().EmitDebugGui(out);
+}
+
+void Renderer::DrawWithoutList() {
+    UpdateCanvases();
+    // The steps in the order Collect runs them: that of all items restricted to these. Drawing
+    // order is by key, then by registration, and stepItems_ keeps the order of registration.
+    stepOrder_.clear();
+    for (RenderItem* item : stepItems_) stepOrder_.emplace_back(item->renderSortKey(), item);
+    std::stable_sort(stepOrder_.begin(), stepOrder_.end(),
+                     [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+    for (const auto& [key, item] : stepOrder_) item->DrawStep();
+    app_.events().EndDebugFrame();
 }
 
 void Renderer::DefineSortingLayers(const std::vector<std::string>& names) {

@@ -61,6 +61,12 @@ public:
     virtual void EmitDraw(DrawList& out, const RenderContext& ctx) = 0;
     // Instance id of the owning object, for draw-list tracing.
     virtual int renderSourceId() const { return 0; }
+    // Work an item does as the frame is drawn that the game sees (a skeleton catching up with its
+    // animator, whose callbacks may fire): run in drawing order just before the item's EmitDraw,
+    // and also on frames whose list is not collected. Items with such a step say so from their
+    // construction on; EmitDraw itself changes nothing the game reads.
+    virtual bool hasDrawStep() const { return false; }
+    virtual void DrawStep() {}
 };
 
 class Renderer {
@@ -70,8 +76,15 @@ public:
 
     void Register(RenderItem* item);
     void Unregister(RenderItem* item);
-    // Places screen-space canvases, runs layout, then fills the list back to front.
+    // Draws the frame: places screen-space canvases, runs layout, then fills the list back to front.
     void Collect(DrawList& out);
+    // Draws the frame without filling a list: what Collect does that the game sees (canvases placed,
+    // layout, the items' draw steps in drawing order, the debug buttons ended), nothing else.
+    void DrawWithoutList();
+    // Fills the list from the items as they stand, for a list read after its frame was drawn
+    // without one: no layout, no draw steps, so reading changes nothing the game sees. Right after
+    // DrawWithoutList it gives what Collect would have given.
+    void CollectLate(DrawList& out);
     // The items in drawing order (back to front).
     std::vector<RenderItem*> SortedItems() const;
     // The canvases among them, in the same order, into out (whose room is reused).
@@ -103,6 +116,8 @@ private:
     // The items in drawing order, as SortedItems gives them, sorted from the last frame's order:
     // from one frame to the next only a few items change places.
     const std::vector<RenderItem*>& SortForFrame();
+    // Fills the list in drawing order, running the items' draw steps when asked.
+    void Fill(DrawList& out, bool drawSteps);
 
     Application& app_;
     std::vector<RenderItem*> items_;
@@ -110,6 +125,8 @@ private:
     std::vector<SortKey> frameKeys_;     // by index in items_
     std::vector<uint32_t> frameOrder_;   // indexes in items_, in the last frame's drawing order
     std::vector<RenderItem*> frameItems_;
+    std::vector<RenderItem*> stepItems_;  // the items with a draw step, in the order of items_
+    std::vector<std::pair<SortKey, RenderItem*>> stepOrder_;
     std::vector<Ref<Canvas>> rootCanvases_;
     mutable std::vector<std::pair<SortKey, Canvas*>> canvasKeys_;
     std::vector<Canvas*> canvases_;

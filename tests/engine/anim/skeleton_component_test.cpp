@@ -263,6 +263,31 @@ TEST_F(SkeletonComponentTest, SkeletonAnimatorShowsTheAnimatorsClipAtItsTime) {
     EXPECT_NEAR(sk->state().GetCurrent(0)->trackTime(), 0.5f, 1e-4);
 }
 
+// The skeleton catches up with a state its animator entered after the late hooks, on that frame,
+// whether the frame's draw list is collected or not.
+TEST_F(SkeletonComponentTest, SkeletonAnimatorCatchesUpAsTheFrameIsDrawnEvenWhenNoListIsCollected) {
+    for (const bool onRead : {false, true}) {
+        SCOPED_TRACE(onRead ? "list collected when read" : "list collected every frame");
+        app().CollectDrawListsOnRead(onRead);
+        SceneObject* o = Make("waiter");
+        auto* anim = o->AddComponent<Animator>();
+        anim->SetController(AnimatorControllerBuilder("Waiter")
+                                .State("Stand", {"Idle", 1.0f, true})
+                                .State("Serve", {"Up", 0.5f, false})
+                                .Build());
+        auto* sk = o->AddComponent<SkeletonAnimator>();
+        sk->SetSkeletonData(app().resources().LoadSkeletonData("Test/Chef"));
+        Step(3);
+        ASSERT_EQ(sk->CurrentAnimationName(0), "Idle");
+        const int hook = app().AddPhaseHook(FramePhase::Late, [&] { anim->Play("Serve"); });
+        Step();
+        app().RemovePhaseHook(hook);
+        EXPECT_EQ(sk->CurrentAnimationName(0), "Up");
+        Destroy(o);
+        Step();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "ui_test_util.h"
 
 namespace {
@@ -127,6 +129,53 @@ TEST_F(DrawOrderTest, OrderFollowsEveryChangeFromFrameToFrame) {
         }
         Step();
         ASSERT_EQ(Drawn(), fresh()) << "frame " << frame;
+    }
+}
+
+// Everything a command says, to compare lists.
+std::string Describe(const DrawList& list) {
+    std::string out;
+    for (const DrawCommand& c : list.commands) {
+        out += std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.sourceId) + " " +
+               (c.sprite ? c.sprite->name : "-") + " " + std::to_string(c.color.r) + "," + std::to_string(c.color.a);
+        for (const DrawVertex& v : c.vertices) out += " " + std::to_string(v.position.x) + "," + std::to_string(v.position.y);
+        for (const TextRun& r : c.runs) out += " '" + r.text + "' " + std::to_string(r.fontSize);
+        out += " [" + std::to_string(c.box.x) + "," + std::to_string(c.box.y) + "," + std::to_string(c.box.width) + "]\n";
+    }
+    return out;
+}
+
+// A frame drawn without collecting its list, read afterwards, reads as the list the frame would
+// have collected; and from frame to frame the lists follow what changed.
+TEST_F(DrawOrderTest, AListCollectedWhenReadIsTheListTheFrameWouldHaveCollected) {
+    SpriteRenderer* a = MakeSprite("A", "Object", 5);
+    MakeSprite("B", "Default", 100, 1);
+    Canvas* world = MakeCanvas("Level", RenderMode::ScreenSpaceCamera);
+    Image* panel = MakeImage("Panel", world->sceneObject(), {200, 200});
+    MakeRect("Clip", panel->sceneObject(), {50, 50})->sceneObject()->AddComponent<RectMask2D>();
+    auto* label = MakeRect("Label", panel->sceneObject(), {180, 40})->sceneObject()->AddComponent<Text>();
+    label->text = "<color=#ff0000>hot</color> soup";
+    label->richText = true;
+    Canvas* over = MakeCanvas("Overlay", RenderMode::ScreenSpaceOverlay, 3);
+    MakeImage("Over", over->sceneObject(), {10, 10});
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] { a->transform().SetLocalPosition({30, -20, 0}); },
+        [&] { label->text = "cold soup"; },
+        [&] { panel->color = Color(0.5f, 0.5f, 1, 0.5f); },
+        [&] { a->sortingOrder = 200; },
+        [&] { over->sceneObject()->SetActive(false); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        app().CollectDrawListsOnRead(false);
+        Step();
+        const std::string every = Describe(app().lastDrawList());
+        app().CollectDrawListsOnRead(true);
+        Step();
+        EXPECT_EQ(Describe(backend().lastFrame()), every) << "change " << i;
+        EXPECT_EQ(Describe(app().lastDrawList()), every) << "change " << i << ", read again";
+        EXPECT_FALSE(every.empty());
     }
 }
 

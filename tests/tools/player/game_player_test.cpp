@@ -3,6 +3,7 @@
 // a step that cannot happen reported (with what the screen shows) instead of waited on for ever.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "levelplay/results/game_over_window.h"
 #include "player/screen.h"
 #include "player_fixture.h"
+#include "shell/save/player_money_data.h"
 #include "shell/save/player_pass_data.h"
 
 namespace {
@@ -26,6 +28,7 @@ class GamePlayerScreens : public player_test::PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        seen.clear();  // a test may start a second game in the same fixture
         player->onScreen = [&](Screen screen, const std::string& label) {
             seen.emplace_back(screen, label);
             EXPECT_EQ(player->Current(), screen) << label << " is the screen shown when it is announced";
@@ -81,6 +84,46 @@ TEST_F(GamePlayerScreens, TheFirstDayIsPlayedFromTheTitleBackToTheHubAndEachScre
     EXPECT_GT(player->level.tally.served, 0);
     EXPECT_EQ(Pass().GetPlayerPassInfo("pass_1_1")->times, 1);
     EXPECT_TRUE(player->problems.empty());
+}
+
+// The player's runs collect a frame's draw list only when something reads it; the game must not
+// notice: the first day played so, on a fresh game, is the day played with every frame's list.
+TEST_F(GamePlayerScreens, TheFirstDayPlaysTheSameWhetherEveryFramesDrawListIsCollectedOrNone) {
+    struct Day {
+        long frames = 0;
+        int32_t frameCount = 0;
+        bistro_player::LevelPlayer::Tally tally;
+        std::vector<int> served;
+        int gold = 0;
+        std::vector<std::string> labels;
+    };
+    auto play = [this](bool onRead) {
+        TearDown();
+        SetUp();  // a fresh game, on a fresh data folder
+        app().CollectDrawListsOnRead(onRead);
+        Day day;
+        EXPECT_TRUE(player->StartFromTitle() && player->OpenMap() && player->StartDay(1) && player->PlayLevel() &&
+                    player->LeaveResults());
+        day.frames = player->finger.frames();
+        day.frameCount = app().frameCount();
+        day.tally = player->level.tally;
+        day.served = player->level.servedPositions;
+        day.gold = Core().GetPlayerMoneyData()->GetGoldCount();
+        day.labels = Labels();
+        return day;
+    };
+    const Day none = play(true);
+    const Day every = play(false);
+    EXPECT_GT(none.tally.served, 0);
+    EXPECT_EQ(none.frames, every.frames);
+    EXPECT_EQ(none.frameCount, every.frameCount);
+    EXPECT_EQ(none.served, every.served);
+    EXPECT_EQ(none.tally.cooked, every.tally.cooked);
+    EXPECT_EQ(none.tally.wheelStops, every.tally.wheelStops);
+    EXPECT_EQ(none.tally.binned, every.tally.binned);
+    EXPECT_EQ(none.tally.worth, every.tally.worth);
+    EXPECT_EQ(none.gold, every.gold);
+    EXPECT_EQ(none.labels, every.labels);
 }
 
 TEST_F(GamePlayerScreens, ThePauseWindowIsAScreenOfItsOwnAndItsBackButtonLeavesTheDayUnplayed) {
