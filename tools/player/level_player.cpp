@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
@@ -350,12 +352,17 @@ bool LevelPlayer::CookWantedDish() {
             break;
         }
     std::vector<bistro::CustomerID*> customers = WaitingCustomers();
-    if (kitchen)
-        std::stable_sort(customers.begin(), customers.end(), [&](bistro::CustomerID* a, bistro::CustomerID* b) {
-            const auto pa = ScreenOf(a->sceneObject());
-            const auto pb = ScreenOf(b->sceneObject());
-            return (pa ? Distance(*pa, *kitchen) : 1e9f) < (pb ? Distance(*pb, *kitchen) : 1e9f);
-        });
+    if (kitchen) {
+        // Each customer's distance found once: nothing moves while they are ordered.
+        std::vector<std::pair<float, bistro::CustomerID*>> byDistance;
+        for (bistro::CustomerID* c : customers) {
+            const auto at = ScreenOf(c->sceneObject());
+            byDistance.emplace_back(at ? Distance(*at, *kitchen) : 1e9f, c);
+        }
+        std::stable_sort(byDistance.begin(), byDistance.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < customers.size(); ++i) customers[i] = byDistance[i].second;
+    }
     std::vector<int> wantedOrder;
     auto want = [&](const std::vector<bistro::OrderFoodInfo>& orders) {
         for (const bistro::OrderFoodInfo& order : orders)

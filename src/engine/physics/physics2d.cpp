@@ -67,11 +67,17 @@ SortKey Physics2D::SortKeyOf(const Collider2D& c) {
     return key;
 }
 
-bool Physics2D::RanksAbove(const Collider2D& a, const Collider2D& b) {
-    SortKey ka = SortKeyOf(a), kb = SortKeyOf(b);
+namespace {
+// RanksAbove with the sort keys found.
+bool KeyRanksAbove(const SortKey& ka, const Collider2D& a, const SortKey& kb, const Collider2D& b) {
     if (DrawsBefore(kb, ka)) return true;
     if (DrawsBefore(ka, kb)) return false;
     return a.GetInstanceID() > b.GetInstanceID();
+}
+}  // namespace
+
+bool Physics2D::RanksAbove(const Collider2D& a, const Collider2D& b) {
+    return KeyRanksAbove(SortKeyOf(a), a, SortKeyOf(b), b);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
@@ -84,8 +90,20 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
-    auto all = OverlapPointAll(point, layerMask);
-    return all.empty() ? nullptr : all.front();
+    // The first of OverlapPointAll: ranks are a total order (instance ids break ties), so it is the
+    // one no other ranks above, found with each key looked up once.
+    Physics2D& self = Application::Current().physics();
+    Collider2D* top = nullptr;
+    SortKey topKey;
+    for (Collider2D* c : self.colliders_) {
+        if (!Queryable(*c, layerMask, self.queriesHitTriggers) || !c->ContainsPoint(point)) continue;
+        const SortKey key = SortKeyOf(*c);
+        if (!top || KeyRanksAbove(key, *c, topKey, *top)) {
+            top = c;
+            topKey = key;
+        }
+    }
+    return top;
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {

@@ -51,6 +51,18 @@ Vec3 EventSystem::pointerWorldPosition() const { return ThroughMainCamera(data_.
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
     std::vector<RaycastResult> out;
+    Hits(screen, out, false);
+    return out;
+}
+
+RaycastResult EventSystem::Raycast(Vec2 screen) const {
+    // The front of RaycastAll, without looking further once it is found.
+    hitResults_.clear();
+    Hits(screen, hitResults_, true);
+    return hitResults_.empty() ? RaycastResult{} : hitResults_.front();
+}
+
+void EventSystem::Hits(Vec2 screen, std::vector<RaycastResult>& out, bool firstOnly) const {
     app_.renderer().SortedCanvases(hitCanvases_);
     UiOps& ops = hitOps_;
     for (auto it = hitCanvases_.rbegin(); it != hitCanvases_.rend(); ++it) {
@@ -77,10 +89,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
             res.sortingOrder = key.order;
             res.depth = res.worldPosition.z;
             out.push_back(res);
+            if (firstOnly) return;
         }
     }
     Vec3 world = ThroughMainCamera(screen);
-    for (Collider2D* c : app_.physics().OverlapPointAll(world.xy())) {
+    auto colliderHit = [&](Collider2D* c) {
         RaycastResult res;
         res.object = c->sceneObject();
         res.screenPosition = screen;
@@ -90,13 +103,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
         res.sortingOrder = key.order;
         res.depth = res.worldPosition.z;
         out.push_back(res);
+    };
+    if (firstOnly) {
+        if (Collider2D* c = Physics2D::OverlapPoint(world.xy())) colliderHit(c);
+        return;
     }
-    return out;
-}
-
-RaycastResult EventSystem::Raycast(Vec2 screen) const {
-    auto all = RaycastAll(screen);
-    return all.empty() ? RaycastResult{} : all.front();
+    for (Collider2D* c : Physics2D::OverlapPointAll(world.xy())) colliderHit(c);
 }
 
 void EventSystem::Process(const std::vector<InputEvent>& events) {

@@ -119,6 +119,10 @@ private:
     // Room for the hit tests, which run on every frame while the pointer is over the screen.
     mutable std::vector<Canvas*> hitCanvases_;
     mutable UiOps hitOps_;
+    mutable std::vector<RaycastResult> hitResults_;
+    // The hits at a screen point, topmost first (RaycastAll's order), into out; only the topmost
+    // when firstOnly is set.
+    void Hits(Vec2 screen, std::vector<RaycastResult>& out, bool firstOnly) const;
 };
 
 template <class H>

@@ -43,11 +43,14 @@ std::vector<float> Inputs(const SceneObject* obj, const RectTransform& rt, const
 
 void LayoutRebuilder::Walk(SceneObject* obj, bool force) {
     if (!obj->activeInHierarchy()) return;
+    // Most objects of a tree have no controller: they cost only this look-up.
+    const ComponentRange<LayoutController> controllers = obj->ComponentsOf<LayoutController>();
     std::vector<LayoutController*> ctl;
-    for (LayoutController* lc : obj->ComponentsOf<LayoutController>())
-        if (lc->isActiveAndEnabled()) ctl.push_back(lc);
-    RectTransform* rt = obj->GetComponent<RectTransform>();
-    if (!ctl.empty() && rt) {
+    if (!controllers.empty())
+        for (LayoutController* lc : controllers)
+            if (lc->isActiveAndEnabled()) ctl.push_back(lc);
+    RectTransform* rt = ctl.empty() ? nullptr : obj->GetComponent<RectTransform>();
+    if (rt) {
         std::vector<float> in = Inputs(obj, *rt, ctl);
         bool dirty = force;
         for (auto* c : ctl)
