@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/sdl/placeholder_art.h"
@@ -113,6 +116,7 @@ void SdlPainter::Paint(const DrawList& frame, float scale) {
     const SDL_Rect screen{0, 0, width_, height_};
     SDL_RenderFillRect(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    PreparePlaceholders(frame);
     for (const DrawCommand& cmd : frame.commands) {
         switch (cmd.kind) {
             case DrawCommand::Kind::Triangles: PaintTriangles(cmd); break;
@@ -123,7 +127,61 @@ void SdlPainter::Paint(const DrawList& frame, float scale) {
     }
     clips_.clear();
     ApplyClip();
+    prepared_.clear();
     if (frame_ % kSweepEvery == 0) Sweep();
+}
+
+bool SdlPainter::NeedsPicture(const SpritePtr& sprite) const {
+    auto it = sprites_.find(sprite.get());
+    if (it == sprites_.end() || it->second.sprite.lock() != sprite) return true;
+    const SpriteEntry& e = it->second;
+    return e.placeholder && !e.solid && e.scale < placeholderScale_;
+}
+
+SDL_Point SdlPainter::PlaceholderSize(const Sprite& sprite, float scale) {
+    float w = std::max(1.0f, sprite.size.x * scale), h = std::max(1.0f, sprite.size.y * scale);
+    const float big = std::max(w, h);
+    if (big > kMaxTextureSide) {
+        w *= kMaxTextureSide / big;
+        h *= kMaxTextureSide / big;
+    }
+    return {std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+}
+
+void SdlPainter::PreparePlaceholders(const DrawList& frame) {
+    // Worth threads only for a good many pixels (a frame that brings one small sprite paints it).
+    constexpr long long kFewPixels = 64 * 1024;
+    constexpr unsigned kMostWorkers = 8;
+    const float scale = placeholderScale_ > 0 ? placeholderScale_ : 1;
+    std::vector<std::pair<const Sprite*, SDL_Point>> jobs;
+    long long pixels = 0;
+    for (const DrawCommand& cmd : frame.commands) {
+        if (cmd.kind != DrawCommand::Kind::Triangles || !cmd.sprite || prepared_.count(cmd.sprite.get())) continue;
+        const Sprite& sprite = *cmd.sprite;
+        // Sprites with a picture file are read from it (or, when it cannot be read, painted as
+        // they are met).
+        if (!sprite.imagePath.empty() || IsSolidPlaceholder(sprite) || !NeedsPicture(cmd.sprite)) continue;
+        const SDL_Point size = PlaceholderSize(sprite, scale);
+        prepared_[&sprite].size = size;
+        jobs.emplace_back(&sprite, size);
+        pixels += static_cast<long long>(size.x) * size.y;
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = std::min({kMostWorkers, cores, static_cast<unsigned>(jobs.size())});
+    if (workers < 2 || pixels < kFewPixels) {
+        prepared_.clear();
+        return;
+    }
+    // Each job writes its own entry, made above: the map itself does not change meanwhile.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            prepared_.at(jobs[i].first).art = PaintPlaceholderShape(*jobs[i].first, jobs[i].second.x, jobs[i].second.y);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
 }
 
 void SdlPainter::PaintTriangles(const DrawCommand& cmd) {
@@ -472,15 +530,17 @@ void SdlPainter::MakeSpriteTexture(const Sprite& sprite, SpriteEntry& entry) {
             return;
         }
         entry.scale = placeholderScale_ > 0 ? placeholderScale_ : 1;
-        float w = std::max(1.0f, sprite.size.x * entry.scale), h = std::max(1.0f, sprite.size.y * entry.scale);
-        const float big = std::max(w, h);
-        if (big > kMaxTextureSide) {
-            w *= kMaxTextureSide / big;
-            h *= kMaxTextureSide / big;
+        const SDL_Point size = PlaceholderSize(sprite, entry.scale);
+        const int iw = size.x, ih = size.y;
+        PixelImage art;
+        if (auto ready = prepared_.find(&sprite);
+            ready != prepared_.end() && ready->second.size.x == iw && ready->second.size.y == ih &&
+            !ready->second.art.rgba.empty()) {
+            art = std::move(ready->second.art);
+            prepared_.erase(ready);
+        } else {
+            art = PaintPlaceholderShape(sprite, iw, ih);
         }
-        const int iw = std::max(1, static_cast<int>(std::lround(w)));
-        const int ih = std::max(1, static_cast<int>(std::lround(h)));
-        PixelImage art = PaintPlaceholderShape(sprite, iw, ih);
         SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(art.rgba.data(), iw, ih, 32, iw * 4, SDL_PIXELFORMAT_RGBA32);
         if (!surf) {
             Log::Warning("sprite {}: no surface for its placeholder ({})", sprite.name, SDL_GetError());

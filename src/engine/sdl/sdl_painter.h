@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/backend.h"
 #include "engine/core/draw_list.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/text_layout.h"
@@ -70,6 +71,14 @@ private:
     // The sprite's picture, made the first time it is drawn.
     const SpriteEntry& SpritePicture(const SpritePtr& sprite);
     void MakeSpriteTexture(const Sprite& sprite, SpriteEntry& entry);
+    // Whether the sprite's picture must be made (again) for this frame.
+    bool NeedsPicture(const SpritePtr& sprite) const;
+    // The placeholders this frame draws for the first time, painted side by side on worker
+    // threads before the frame is painted (a screen of new sprites, as the title's first frame,
+    // takes most of a launch's painting); MakeSpriteTexture takes them from prepared_.
+    void PreparePlaceholders(const DrawList& frame);
+    // A placeholder's picture size in pixels at the scale asked for.
+    static SDL_Point PlaceholderSize(const Sprite& sprite, float scale);
     void DrawLabel(SDL_Surface* target, const Sprite& sprite);
     const CachedTexture* TextTexture(FontFace face, int size, int outline, const std::string& text);
     const LayoutEntry& Layout(const DrawCommand& cmd);
@@ -90,6 +99,11 @@ private:
     std::unordered_map<std::string, CachedTexture> texts_;
     std::unordered_map<std::string, LayoutEntry> layouts_;
     std::unordered_map<std::string, bool> badImages_;
+    struct Prepared {
+        SDL_Point size;
+        PixelImage art;
+    };
+    std::unordered_map<const Sprite*, Prepared> prepared_;  // painted ahead for this frame
 };
 
 }  // namespace engine

@@ -27,25 +27,39 @@ bool CommonLoader::CheckGameData(const std::vector<const GameRecordData*>&) { re
 std::string CommonLoader::LoaderFile() const { return engine::Resources::Current().LoadText(filePath); }
 
 bool CommonLoader::LoaderData() {
-    std::string text;
-    if (engine::Resources::Current().TextExists(filePath))
-        text = LoaderFile();
-    else
-        engine::Log::Error("json 文件不存在 ，错误的 fileName = {}", filePath);
-    if (text.empty()) return false;
-    ReadText(text);
-    return true;
+    return LoaderParsed([this]() -> std::optional<Json> {
+        return engine::Resources::Current().TextExists(filePath) ? ParseTable(LoaderFile()) : std::nullopt;
+    });
 }
 
-void CommonLoader::ReadText(const std::string& text) {
-    Json root;
+std::optional<Json> CommonLoader::ParseTable(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return Json::parse(text);
+}
+
+bool CommonLoader::LoaderParsed(const std::function<std::optional<Json>()>& parse) {
+    std::optional<Json> root;
     try {
-        root = Json::parse(text);
+        root = parse();
     } catch (const std::exception& e) {
         TableLoadError error = TableLoadError::From(e);
         error.SetTable(fileName, filePath);
         throw error;
     }
+    if (!root) {
+        if (!engine::Resources::Current().TextExists(filePath))
+            engine::Log::Error("json 文件不存在 ，错误的 fileName = {}", filePath);
+        return false;
+    }
+    ReadRoot(*root);
+    return true;
+}
+
+void CommonLoader::ReadText(const std::string& text) {
+    LoaderParsed([&text] { return std::optional<Json>(Json::parse(text)); });
+}
+
+void CommonLoader::ReadRoot(const Json& root) {
     const Json* data = root.is_object() ? JsonText::Find(root, "data") : nullptr;
     if (!data || !data->is_object()) {
         TableLoadError error(data ? "\"data\" is not an object" : "the table has no \"data\" object", "data");

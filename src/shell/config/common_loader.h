@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     bool LoaderData();
     // Reads a table text as LoaderData reads the resource's (the text must not be empty).
     void ReadText(const std::string& text);
+    // The table's text parsed elsewhere (ParseTable on a worker thread): LoaderData's answer and
+    // errors for that text. `parse` hands over the parsed text, nothing for a missing or empty
+    // text, or throws what the JSON reader threw.
+    bool LoaderParsed(const std::function<std::optional<Json>()>& parse);
+    // What LoaderParsed takes: the text parsed, nothing for an empty one. Any thread.
+    static std::optional<Json> ParseTable(const std::string& text);
     // The table's text; empty when the resource is missing.
     std::string LoaderFile() const;
 
@@ -59,6 +66,8 @@ public:
     static MoneyData readMoneyData(const Json& object);
 
 protected:
+    // The parsed text's "data" object to records, errors named after this table.
+    void ReadRoot(const Json& root);
     // read(id, record) for each member of records, in table order (records that are not an object
     // hold none). A failed read is reported with the section and the record's id.
     static void ForEachRecord(const Json& records, const std::string& section, const RecordReader& read);

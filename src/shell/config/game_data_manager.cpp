@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <future>
+#include <optional>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "framework/utils/common_utils.h"
 #include "framework/utils/string_utils.h"
@@ -42,9 +47,19 @@ std::optional<TableLoadError> GameDataManager::LoaderGameData() {
         engine::Log::Error("Configuration tables not loaded: {}", error.Message());
         return error;
     };
+    // The files are read here and parsed side by side on worker threads (parsing is a good part
+    // of the game's start); the records are still made here, table after table.
+    std::vector<std::future<std::optional<Json>>> parsed;
     for (const auto& [name, loader] : allTableLoaders) {
+        const bool there = engine::Resources::Current().TextExists(loader->GetFilePath());
+        parsed.push_back(std::async(std::launch::async, &CommonLoader::ParseTable,
+                                    there ? loader->LoaderFile() : std::string()));
+    }
+    std::size_t next = 0;
+    for (const auto& [name, loader] : allTableLoaders) {
+        std::future<std::optional<Json>>& text = parsed[next++];
         try {
-            if (!loader->LoaderData()) {
+            if (!loader->LoaderParsed([&text] { return text.get(); })) {
                 engine::Log::Error("加载【{}】失败！,文件路径 = {}", name, loader->GetFilePath());
                 throw TableLoadError(fmt::format("the table file {}.json is missing or empty", loader->GetFilePath()));
             }

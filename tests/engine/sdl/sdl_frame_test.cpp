@@ -209,6 +209,39 @@ TEST_F(SdlFrameTest, PlaceholderSpriteShowsItsShapeTintedByTheCommandColour) {
     EXPECT_TRUE(IsColour(At(img, 502, 102), {0, 0, 255}));
 }
 
+TEST_F(SdlFrameTest, PlaceholdersNewToAFramePaintTheSameSideBySideAsOneAtATime) {
+    // Big enough together to be painted on worker threads when they come in one frame.
+    std::vector<DrawCommand> all;
+    const engine::SpriteShape shapes[] = {engine::SpriteShape::Circle,   engine::SpriteShape::Star,
+                                          engine::SpriteShape::Triangle, engine::SpriteShape::Diamond,
+                                          engine::SpriteShape::Ring,     engine::SpriteShape::Ellipse};
+    for (int i = 0; i < 6; ++i) {
+        auto sprite = std::make_shared<engine::Sprite>(*MakeSprite(
+            shapes[i], {0.2f * static_cast<float>(i), 0.5f, 1.0f - 0.1f * static_cast<float>(i), 1}, {330, 250}));
+        sprite->outline = {0.1f, 0.1f, 0.1f, 1};
+        all.push_back(Quad({20.0f + 350.0f * static_cast<float>(i % 3), 300.0f + 700.0f * static_cast<float>(i / 3), 330, 250},
+                           Color::White(), sprite));
+    }
+    // One at a time: each frame brings a single new sprite, painted as it is met.
+    for (std::size_t n = 1; n <= all.size(); ++n) {
+        item_.commands.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+        Capture();
+    }
+    const engine::PixelImage alone = Capture();
+    // A new backend, all six new in its first frame.
+    TearDown();
+    SetUp();
+    item_.commands = all;
+    const engine::PixelImage together = Capture();
+    ASSERT_EQ(alone.rgba.size(), together.rgba.size());
+    EXPECT_TRUE(alone.rgba == together.rgba);
+    // Every shape is there, not an empty frame twice.
+    for (const DrawCommand& cmd : all) {
+        const Vec2 corner = cmd.vertices[0].position;
+        EXPECT_GT(FindInk(together, Rect(corner.x, corner.y, 330, 250)).count, 15000) << corner.x << "," << corner.y;
+    }
+}
+
 TEST_F(SdlFrameTest, PlaceholderLabelIsDrawnOnTheSprite) {
     auto plain = MakeSprite(engine::SpriteShape::Rect, Color::White(), {300, 200});
     auto labelled = std::make_shared<engine::Sprite>(*plain);

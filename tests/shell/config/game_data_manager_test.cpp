@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -185,6 +186,27 @@ TEST_F(GameDataManagerTest, ATableThatIsNotJsonIsNamedWithItsFile) {
     EXPECT_EQ(error->table(), "item");
     EXPECT_NE(error->Message().find("json/item/item"), std::string::npos) << error->Message();
     EXPECT_FALSE(after->read);
+}
+
+TEST_F(GameDataManagerTest, TheFirstBrokenTableInOrderIsTheOneReported) {
+    // The texts are parsed side by side: the later table's bad text fails long before the earlier
+    // table's large text has been read to its bad record, and must still not be the one named.
+    std::string large = R"({"data": {)";
+    for (int i = 0; i < 2000; ++i) large += fmt::format(R"("dish_{}": {{"name": "Soup", "price": 5}}, )", i);
+    large += R"("dish_last": {"price": 5}}})";
+    WriteTable("json/item/item", large);
+    WriteTable("json/chef/chef", "not json");
+    LoaderMap map;
+    auto item = Add(map, "json/item/item");
+    auto chef = Add(map, "json/chef/chef");
+    registry().RegisterLoader(std::move(map));
+    auto error = registry().LoaderGameData();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->table(), "item");
+    EXPECT_EQ(error->filePath(), "json/item/item");
+    EXPECT_EQ(error->record(), "dish_last");
+    EXPECT_EQ(item->dishes.size(), 2000u);
+    EXPECT_FALSE(chef->read);
 }
 
 // A table that is not there, or has nothing in it, stops the loading like a broken one: the game
