@@ -146,6 +146,27 @@ TEST_F(PrefStoreTest, CloseKeepsWritesThatWereNotFlushed) {
     EXPECT_FALSE(s.Has("ignored"));
 }
 
+// Over many sessions the store keeps every last value and its log stays small (a log left beside
+// the file at each quit would grow: a session never starts over a log it did not write).
+TEST_F(PrefStoreTest, ManySessionsKeepTheirValuesAndTheLogStaysSmall) {
+    const std::string big(150 * 1024, 'x');
+    for (int session = 0; session < 40; ++session) {
+        PrefStore s(Path());
+        EXPECT_EQ(s.GetInt("session", -1), session - 1);
+        s.SetInt("session", session);
+        s.SetString("big" + std::to_string(session % 3), big + std::to_string(session));
+        ASSERT_TRUE(s.Flush());
+        s.Close();
+    }
+    PrefStore s(Path());
+    EXPECT_EQ(s.GetInt("session"), 39);
+    EXPECT_EQ(s.GetString("big0"), big + "39");
+    EXPECT_EQ(s.GetString("big2"), big + "38");
+    std::error_code ec;
+    const auto log = fs::exists(Path() + "-wal") ? fs::file_size(Path() + "-wal", ec) : 0;
+    EXPECT_LT(log, 2u * 1024 * 1024) << "40 sessions wrote 6 MB";
+}
+
 // Another process holding the write lock makes writes fail for a moment; nothing may be lost.
 TEST_F(PrefStoreTest, WritesFailingOnALockedFileAreKeptAndFlushedLater) {
     PrefStore s(Path());
