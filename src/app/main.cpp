@@ -124,6 +124,26 @@ int Play(const Flags& flags) {
     return 0;
 }
 
+// A build that checks for leaks frees everything before it ends.
+#if defined(__SANITIZE_ADDRESS__)
+#define BISTRO_CHECKS_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BISTRO_CHECKS_LEAKS 1
+#endif
+#endif
+
+// Once Play has returned the game is over: the player's data is committed and closed, the window
+// gone. What is left is freeing memory (the tables, the singletons) that the system takes back at
+// once anyway, a few milliseconds of every quit.
+int Leave(int status) {
+#ifndef BISTRO_CHECKS_LEAKS
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,7 +158,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (!flags.demoDir.empty()) return bistro_app::RunDemo(bistro_app::DemoOptionsFrom(flags));
-        return Play(flags);
+        return Leave(Play(flags));
     } catch (const std::exception& e) {
         return Fail(std::string("stopped by an error: ") + e.what());
     }
