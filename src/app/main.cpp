@@ -78,10 +78,22 @@ int Play(const Flags& flags) {
     RegisterContent();
     if (!app.scenes().HasScene(0)) return Fail("the content registers no first scene");
     app.scenes().LoadScene(0);
-    // The window opened while the title loaded its tables and the player's data.
+    // The window opens while the title loads its tables and the player's data and makes its
+    // first frame (painting what it can of it meanwhile); it is there once that frame is shown, or
+    // the run stops after it.
+    bool noWindow = false;
     if (choice.finish) {
-        if (!choice.finish(choice)) return Fail(choice.error);
-        std::printf("bistro: %s\n", choice.says.c_str());
+        auto waiting = std::make_shared<bool>(true);
+        app.AddPhaseHook(engine::FramePhase::Draw, [&app, &choice, &noWindow, waiting] {
+            if (!*waiting) return;
+            *waiting = false;
+            if (choice.finish(choice)) {
+                std::printf("bistro: %s\n", choice.says.c_str());
+                return;
+            }
+            noWindow = true;
+            app.Quit();
+        });
     }
     if (flags.levelMonth > 0) {
         // The title reads the player's data on its first frames; then the level is chosen as the
@@ -111,6 +123,7 @@ int Play(const Flags& flags) {
         for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Tick(1.0f / 60.0f);
     } else {
         app.Run(frames, 60);
+        if (noWindow) return Fail(choice.error);
     }
 
     if (!flags.screenshot.empty()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -66,10 +67,18 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlAudioOutput> audio;
     // Started aside: the thread starting SDL's video, then whether it did and why not.
     std::thread starting;
+    std::atomic<bool> startEnded{false};
     bool startedOk = false;
     std::string startError;
     bool StartVideo(std::string& why);
     void FinishStart();
+    // A start aside still running.
+    bool Starting() const { return starting.joinable() && !startEnded; }
+    // The scale a frame is expected to be shown at in the window being opened.
+    float ExpectedScale() const {
+        const Vec2 s = options.screenSize;
+        return std::min(static_cast<float>(options.windowWidth) / s.x, static_cast<float>(options.windowHeight) / s.y);
+    }
     // Waits for a start aside to end; whether SDL's video and the window are there.
     bool Started() {
         if (starting.joinable()) {
@@ -120,7 +129,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     m.options = options;
     // An OpenGL context stays with the thread that made it: only SDL's own renderer starts aside.
     if (options.startAside && !options.offscreen && NoGpu()) {
-        m.starting = std::thread([&m] { m.startedOk = m.StartVideo(m.startError); });
+        // The painter is there meanwhile, to paint what it can of the first frame ahead.
+        m.painter = std::make_unique<SdlPainter>(nullptr, static_cast<int>(std::lround(options.screenSize.x)),
+                                                 static_cast<int>(std::lround(options.screenSize.y)));
+        m.starting = std::thread([&m] {
+            m.startedOk = m.StartVideo(m.startError);
+            m.startEnded = true;
+        });
         return b;
     }
     std::string why;
@@ -178,7 +193,8 @@ bool SdlBackend::Impl::StartVideo(std::string& why) {
 void SdlBackend::Impl::FinishStart() {
     const int w = static_cast<int>(std::lround(options.screenSize.x));
     const int h = static_cast<int>(std::lround(options.screenSize.y));
-    painter = std::make_unique<SdlPainter>(renderer, w, h);
+    if (painter) painter->Attach(renderer);
+    else painter = std::make_unique<SdlPainter>(renderer, w, h);
     if (!painter->fonts().ok()) Log::Warning("sdl: no font found; texts are not drawn");
     if (options.audio && options.audioAfterFirstFrame) audioDue = true;
     else if (options.audio) OpenAudio();
@@ -256,7 +272,8 @@ Vec2 SdlBackend::WindowToScreen(float x, float y) const {
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     Impl& m = *impl_;
-    if (!m.Started()) return;
+    // No window yet: no input either; the frame is made meanwhile.
+    if (m.Starting() || !m.Started()) return;
     if (m.audioDue && m.frameShown) m.OpenAudio();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m.window, &ww, &wh);
@@ -354,6 +371,7 @@ void SdlBackend::PaintWindow() {
 
 void SdlBackend::Present(const DrawList& frame) {
     Impl& m = *impl_;
+    if (m.Starting()) m.painter->PaintAhead(frame, m.ExpectedScale());
     if (!m.Started()) return;
     m.last = &frame;
     m.frameCurrent = false;

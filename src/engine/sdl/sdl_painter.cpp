@@ -89,8 +89,12 @@ bool IsSolidPlaceholder(const Sprite& sprite) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height) : width_(width), height_(height) {
+    if (renderer) Attach(renderer);
+}
+
+void SdlPainter::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
@@ -116,7 +120,7 @@ void SdlPainter::Paint(const DrawList& frame, float scale) {
     const SDL_Rect screen{0, 0, width_, height_};
     SDL_RenderFillRect(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    PreparePlaceholders(frame);
+    PreparePlaceholders(frame, placeholderScale_, false);
     for (const DrawCommand& cmd : frame.commands) {
         switch (cmd.kind) {
             case DrawCommand::Kind::Triangles: PaintTriangles(cmd); break;
@@ -131,11 +135,11 @@ void SdlPainter::Paint(const DrawList& frame, float scale) {
     if (frame_ % kSweepEvery == 0) Sweep();
 }
 
-bool SdlPainter::NeedsPicture(const SpritePtr& sprite) const {
+bool SdlPainter::NeedsPicture(const SpritePtr& sprite, float scale) const {
     auto it = sprites_.find(sprite.get());
     if (it == sprites_.end() || it->second.sprite.lock() != sprite) return true;
     const SpriteEntry& e = it->second;
-    return e.placeholder && !e.solid && e.scale < placeholderScale_;
+    return e.placeholder && !e.solid && e.scale < scale;
 }
 
 SDL_Point SdlPainter::PlaceholderSize(const Sprite& sprite, float scale) {
@@ -148,11 +152,18 @@ SDL_Point SdlPainter::PlaceholderSize(const Sprite& sprite, float scale) {
     return {std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
 }
 
-void SdlPainter::PreparePlaceholders(const DrawList& frame) {
+void SdlPainter::PaintAhead(const DrawList& frame, float scale) {
+    PreparePlaceholders(frame, std::min(scale, 1.0f), true);
+    if (!fonts_.ok()) return;
+    for (const DrawCommand& cmd : frame.commands)
+        if (cmd.kind == DrawCommand::Kind::Text && !cmd.runs.empty()) Layout(cmd);
+}
+
+void SdlPainter::PreparePlaceholders(const DrawList& frame, float scale, bool always) {
     // Worth threads only for a good many pixels (a frame that brings one small sprite paints it).
     constexpr long long kFewPixels = 64 * 1024;
     constexpr unsigned kMostWorkers = 8;
-    const float scale = placeholderScale_ > 0 ? placeholderScale_ : 1;
+    if (!(scale > 0)) scale = 1;
     std::vector<std::pair<const Sprite*, SDL_Point>> jobs;
     long long pixels = 0;
     for (const DrawCommand& cmd : frame.commands) {
@@ -160,18 +171,16 @@ void SdlPainter::PreparePlaceholders(const DrawList& frame) {
         const Sprite& sprite = *cmd.sprite;
         // Sprites with a picture file are read from it (or, when it cannot be read, painted as
         // they are met).
-        if (!sprite.imagePath.empty() || IsSolidPlaceholder(sprite) || !NeedsPicture(cmd.sprite)) continue;
+        if (!sprite.imagePath.empty() || IsSolidPlaceholder(sprite) || !NeedsPicture(cmd.sprite, scale)) continue;
         const SDL_Point size = PlaceholderSize(sprite, scale);
-        prepared_[&sprite].size = size;
+        if (std::any_of(jobs.begin(), jobs.end(), [&](const auto& job) { return job.first == &sprite; })) continue;
         jobs.emplace_back(&sprite, size);
         pixels += static_cast<long long>(size.x) * size.y;
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min({kMostWorkers, cores, static_cast<unsigned>(jobs.size())});
-    if (workers < 2 || pixels < kFewPixels) {
-        prepared_.clear();
-        return;
-    }
+    if (jobs.empty() || (!always && (workers < 2 || pixels < kFewPixels))) return;
+    for (const auto& [sprite, size] : jobs) prepared_[sprite].size = size;
     // Each job writes its own entry, made above: the map itself does not change meanwhile.
     std::atomic<std::size_t> next{0};
     auto work = [&] {

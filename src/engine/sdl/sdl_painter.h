@@ -22,13 +22,19 @@ namespace engine {
 
 class SdlPainter {
 public:
+    // renderer may be null until Attach: PaintAhead works without one, Paint needs it.
     SdlPainter(SDL_Renderer* renderer, int width, int height);
+    void Attach(SDL_Renderer* renderer);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     // scale: target pixels per screen point.
     void Paint(const DrawList& frame, float scale = 1);
+    // What of a frame can be made before there is a renderer (while the window is still being
+    // opened): its new placeholder pictures, painted at the scale it is expected to be shown at, and
+    // its text layouts. The next Paint of that frame takes them.
+    void PaintAhead(const DrawList& frame, float scale);
     // Textures the painter holds for sprites, and their pixels: what it costs in memory.
     std::size_t SpriteTextureCount() const;
     long long SpriteTexturePixels() const;
@@ -71,12 +77,13 @@ private:
     // The sprite's picture, made the first time it is drawn.
     const SpriteEntry& SpritePicture(const SpritePtr& sprite);
     void MakeSpriteTexture(const Sprite& sprite, SpriteEntry& entry);
-    // Whether the sprite's picture must be made (again) for this frame.
-    bool NeedsPicture(const SpritePtr& sprite) const;
-    // The placeholders this frame draws for the first time, painted side by side on worker
-    // threads before the frame is painted (a screen of new sprites, as the title's first frame,
-    // takes most of a launch's painting); MakeSpriteTexture takes them from prepared_.
-    void PreparePlaceholders(const DrawList& frame);
+    // Whether the sprite's picture must be made (again) to be shown at that scale.
+    bool NeedsPicture(const SpritePtr& sprite, float scale) const;
+    // The placeholders this frame draws for the first time at that scale, painted side by side on
+    // worker threads before the frame is painted (a screen of new sprites, as the title's first
+    // frame, takes most of a launch's painting); MakeSpriteTexture takes them from prepared_.
+    // Unless `always`, only when they are many pixels.
+    void PreparePlaceholders(const DrawList& frame, float scale, bool always);
     // A placeholder's picture size in pixels at the scale asked for.
     static SDL_Point PlaceholderSize(const Sprite& sprite, float scale);
     void DrawLabel(SDL_Surface* target, const Sprite& sprite);
@@ -84,7 +91,7 @@ private:
     const LayoutEntry& Layout(const DrawCommand& cmd);
     void Sweep();
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
     int width_, height_;
     bool software_ = false;
     float scale_ = 1;             // of the frame being painted
