@@ -39,6 +39,26 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// A build that checks for leaks frees everything before it ends.
+#if defined(__SANITIZE_ADDRESS__)
+#define BISTRO_CHECKS_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BISTRO_CHECKS_LEAKS 1
+#endif
+#endif
+
+// Once the application has ended the game is over: the player's data is committed and closed. What
+// is left is freeing memory (the engine, the tables, the singletons) and closing the window, which
+// the system does at once anyway: a few milliseconds of every quit.
+int Leave(int status) {
+#ifndef BISTRO_CHECKS_LEAKS
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
+}
+
 int Play(const Flags& flags) {
     bool headless = flags.headless;
     if (!headless && !HasDisplay()) {
@@ -134,27 +154,8 @@ int Play(const Flags& flags) {
         if (!engine::WritePngFile(flags.screenshot, img)) return Fail("cannot write the screenshot " + flags.screenshot);
         std::printf("bistro: screenshot written to %s (%dx%d)\n", flags.screenshot.c_str(), img.width, img.height);
     }
-    return 0;
-}
-
-// A build that checks for leaks frees everything before it ends.
-#if defined(__SANITIZE_ADDRESS__)
-#define BISTRO_CHECKS_LEAKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BISTRO_CHECKS_LEAKS 1
-#endif
-#endif
-
-// Once Play has returned the game is over: the player's data is committed and closed, the window
-// gone. What is left is freeing memory (the tables, the singletons) that the system takes back at
-// once anyway, a few milliseconds of every quit.
-int Leave(int status) {
-#ifndef BISTRO_CHECKS_LEAKS
-    std::fflush(nullptr);
-    std::_Exit(status);
-#endif
-    return status;
+    app.End();
+    return Leave(0);
 }
 
 }  // namespace
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (!flags.demoDir.empty()) return bistro_app::RunDemo(bistro_app::DemoOptionsFrom(flags));
-        return Leave(Play(flags));
+        return Play(flags);
     } catch (const std::exception& e) {
         return Fail(std::string("stopped by an error: ") + e.what());
     }

@@ -70,13 +70,17 @@ Application::Application(AppConfig config, std::unique_ptr<Backend> backend)
     backend_->SetFrameSource([this] { CollectLateFrame(); });
 }
 
-Application::~Application() {
+void Application::End() {
     backend_->SetFrameSource(nullptr);
     drawListLate_ = false;
     // Objects first, while every service they may call on their way out still stands.
     scenes_->DestroyAll();
     SweepDestroyed();
     if (prefs_) prefs_->Close();
+}
+
+Application::~Application() {
+    End();
     http_.reset();
     bridge_.reset();
     routines_.reset();

@@ -80,6 +80,10 @@ public:
     // Frames on real time until Quit (or maxFrames > 0 frames have run); targetFps 0: as fast as possible.
     int Run(int maxFrames = 0, int targetFps = 60);
     void Quit() { quitRequested_ = true; }
+    // Ends the game as destroying the application does, up to the player's data: every object is
+    // destroyed (making its last writes) and the store is committed and closed. What is left frees
+    // memory and the window only. The destructor calls it too (a second call does nothing).
+    void End();
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
+#include "engine/store/pref_store.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -132,6 +133,28 @@ TEST_F(DestroyTest, SceneChangeDestroysEverythingNotKept) {
     EXPECT_TRUE(keptChild);
     EXPECT_NE(app().scenes().FindActive("made-by-one"), nullptr);
     EXPECT_EQ(app().scenes().ActiveSceneIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a game, before the engine itself goes: what objects write on their way out is in the
+// store's file, as a later session reads it.
+TEST_F(DestroyTest, EndingTheGameCommitsWhatObjectsWriteOnTheirWayOut) {
+    struct SavesOnDestroy : Component {
+        void OnDestroy() override { Application::Current().prefs().SetInt("last", 7); }
+    };
+    Make("saver")->AddComponent<SavesOnDestroy>();
+    app().prefs().SetInt("earlier", 3);
+    const std::string file = app().prefs().path();
+    app().End();
+    EXPECT_EQ(app().scenes().FindActive("saver"), nullptr);
+    PrefStore later(file);
+    EXPECT_EQ(later.GetInt("earlier"), 3);
+    EXPECT_EQ(later.GetInt("last"), 7);
+    later.Close();
+    app().End();  // again, as the destructor does: nothing more happens
 }
 
 }  // namespace
