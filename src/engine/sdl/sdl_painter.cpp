@@ -104,6 +104,7 @@ SdlPainter::~SdlPainter() {
         if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, surface] : textsAhead_) SDL_FreeSurface(surface);
 }
 
 void SdlPainter::Paint(const DrawList& frame, float scale) {
@@ -132,6 +133,8 @@ void SdlPainter::Paint(const DrawList& frame, float scale) {
     clips_.clear();
     ApplyClip();
     prepared_.clear();
+    for (auto& [k, surface] : textsAhead_) SDL_FreeSurface(surface);
+    textsAhead_.clear();
     if (frame_ % kSweepEvery == 0) Sweep();
 }
 
@@ -152,11 +155,29 @@ SDL_Point SdlPainter::PlaceholderSize(const Sprite& sprite, float scale) {
     return {std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
 }
 
+template <class Piece>
+void SdlPainter::ForEachTextPiece(const DrawCommand& cmd, const LayoutEntry& e, Piece&& piece) {
+    const bool outlined = cmd.outlineColor.a > 0;
+    for (const LaidLine& line : e.layout.lines)
+        for (const LaidFragment& frag : line.fragments) {
+            const TextRun& run = cmd.runs[static_cast<std::size_t>(frag.run)];
+            const FontFace face = e.faces[static_cast<std::size_t>(frag.run)];
+            if (outlined) piece(face, run.fontSize, OutlineWidth(run.fontSize), frag.text);
+            piece(face, run.fontSize, 0, frag.text);
+        }
+}
+
 void SdlPainter::PaintAhead(const DrawList& frame, float scale) {
     PreparePlaceholders(frame, std::min(scale, 1.0f), true);
     if (!fonts_.ok()) return;
-    for (const DrawCommand& cmd : frame.commands)
-        if (cmd.kind == DrawCommand::Kind::Text && !cmd.runs.empty()) Layout(cmd);
+    for (const DrawCommand& cmd : frame.commands) {
+        if (cmd.kind != DrawCommand::Kind::Text || cmd.runs.empty()) continue;
+        ForEachTextPiece(cmd, Layout(cmd), [&](FontFace face, int size, int outline, const std::string& text) {
+            std::string key = TextKey(face, size, outline, text);
+            if (texts_.count(key) || textsAhead_.count(key)) return;
+            textsAhead_.emplace(std::move(key), RenderText(face, size, outline, text));
+        });
+    }
 }
 
 void SdlPainter::PreparePlaceholders(const DrawList& frame, float scale, bool always) {
@@ -428,27 +449,40 @@ void SdlPainter::PaintText(const DrawCommand& cmd) {
     }
 }
 
+std::string SdlPainter::TextKey(FontFace face, int size, int outline, const std::string& text) {
+    return fmt::format("{}|{}|{}|", face.index(), size, outline) + text;
+}
+
+SDL_Surface* SdlPainter::RenderText(FontFace face, int size, int outline, const std::string& text) {
+    TTF_Font* font = fonts_.Get(face, size, outline);
+    // Pieces of spaces only have nothing to show.
+    if (!font || text.find_first_not_of(" \t") == std::string::npos) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) Log::Debug("text: cannot render \"{}\": {}", text, TTF_GetError());
+    return s;
+}
+
 const SdlPainter::CachedTexture* SdlPainter::TextTexture(FontFace face, int size, int outline, const std::string& text) {
-    std::string key = fmt::format("{}|{}|{}|", face.index(), size, outline) + text;
+    std::string key = TextKey(face, size, outline, text);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         CachedTexture t;
-        TTF_Font* font = fonts_.Get(face, size, outline);
-        // Pieces of spaces only have nothing to show; they are kept as empty entries.
-        bool visible = text.find_first_not_of(" \t") != std::string::npos;
-        if (font && visible) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (s) {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                t.width = s->w;
-                t.height = s->h;
-                SDL_FreeSurface(s);
-                if (t.texture) {
-                    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-                }
-            } else {
-                Log::Debug("text: cannot render \"{}\": {}", text, TTF_GetError());
+        SDL_Surface* s = nullptr;
+        if (auto ahead = textsAhead_.find(key); ahead != textsAhead_.end()) {
+            s = ahead->second;
+            textsAhead_.erase(ahead);
+        } else {
+            s = RenderText(face, size, outline, text);
+        }
+        // Pieces with nothing to show are kept as empty entries.
+        if (s) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.width = s->w;
+            t.height = s->h;
+            SDL_FreeSurface(s);
+            if (t.texture) {
+                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
             }
         }
         it = texts_.emplace(std::move(key), t).first;

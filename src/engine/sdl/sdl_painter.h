@@ -33,7 +33,7 @@ public:
     void Paint(const DrawList& frame, float scale = 1);
     // What of a frame can be made before there is a renderer (while the window is still being
     // opened): its new placeholder pictures, painted at the scale it is expected to be shown at, and
-    // its text layouts. The next Paint of that frame takes them.
+    // its texts, laid out and painted. The next Paint of that frame takes them.
     void PaintAhead(const DrawList& frame, float scale);
     // Textures the painter holds for sprites, and their pixels: what it costs in memory.
     std::size_t SpriteTextureCount() const;
@@ -88,6 +88,12 @@ private:
     static SDL_Point PlaceholderSize(const Sprite& sprite, float scale);
     void DrawLabel(SDL_Surface* target, const Sprite& sprite);
     const CachedTexture* TextTexture(FontFace face, int size, int outline, const std::string& text);
+    static std::string TextKey(FontFace face, int size, int outline, const std::string& text);
+    // A piece of text painted white, or null (nothing visible, no font, or it cannot be painted).
+    SDL_Surface* RenderText(FontFace face, int size, int outline, const std::string& text);
+    // calls piece(face, size, outline, text) for each piece of text the command paints.
+    template <class Piece>
+    void ForEachTextPiece(const DrawCommand& cmd, const LayoutEntry& e, Piece&& piece);
     const LayoutEntry& Layout(const DrawCommand& cmd);
     void Sweep();
 
@@ -104,6 +110,7 @@ private:
     std::vector<SDL_Vertex> vertices_;   // what goes to SDL_RenderGeometry
     std::unordered_map<const Sprite*, SpriteEntry> sprites_;
     std::unordered_map<std::string, CachedTexture> texts_;
+    std::unordered_map<std::string, SDL_Surface*> textsAhead_;  // painted ahead (PaintAhead), by TextKey
     std::unordered_map<std::string, LayoutEntry> layouts_;
     std::unordered_map<std::string, bool> badImages_;
     struct Prepared {

@@ -41,7 +41,8 @@ DrawCommand Words(const char* text, float x, float y) {
     return cmd;
 }
 
-// A frame of placeholders new to the painter (some labelled, one drawn twice) and a text.
+// A frame of placeholders new to the painter (some labelled, one drawn twice) and texts, one
+// outlined.
 DrawList Frame() {
     DrawList frame;
     const engine::SpriteShape shapes[] = {engine::SpriteShape::Circle, engine::SpriteShape::Star,
@@ -61,6 +62,9 @@ DrawList Frame() {
                                       260, 200, sprites[static_cast<std::size_t>(i)]));
     frame.commands.push_back(Quad(10, 500, 130, 100, sprites[1]));
     frame.commands.push_back(Words("Bistro", 60, 700));
+    DrawCommand outlined = Words("Open every day", 60, 800);
+    outlined.outlineColor = {0.2f, 0.1f, 0, 1};
+    frame.commands.push_back(outlined);
     return frame;
 }
 
