@@ -106,11 +106,9 @@ void Canvas::PlaceRoot() {
     }
 }
 
-void Canvas::CollectOps(UiOps& out) const {
-    out.ops.clear();
-    out.clips.clear();
-    float alpha = 1;
-    bool blocks = true;
+void Canvas::GroupsAbove(float& alpha, bool& blocks) const {
+    alpha = 1;
+    blocks = true;
     // Canvas groups above a canvas still reach into it.
     for (const SceneObject* o = sceneObject()->parent(); o; o = o->parent()) {
         bool stop = false;
@@ -123,8 +121,56 @@ void Canvas::CollectOps(UiOps& out) const {
         }
         if (stop) break;
     }
+}
+
+void Canvas::CollectOps(UiOps& out) const {
+    out.ops.clear();
+    out.clips.clear();
+    float alpha = 1;
+    bool blocks = true;
+    GroupsAbove(alpha, blocks);
     RenderContext ctx = Context();
     Walk(sceneObject(), alpha, blocks, -1, out, ctx);
+}
+
+Graphic* Canvas::TopHit(Vec2 world) const {
+    float alpha = 1;
+    bool blocks = true;
+    GroupsAbove(alpha, blocks);
+    return HitWalk(sceneObject(), blocks, world);
+}
+
+// Walk's ops of obj's subtree in reverse: the children's (last child first), then obj's own graphics
+// (last first). The point is inside every clip around obj; a clip obj opens holds only its children.
+Graphic* Canvas::HitWalk(const SceneObject* obj, bool blocks, Vec2 world) const {
+    if (!obj->activeInHierarchy()) return nullptr;
+    if (obj != sceneObject()) {
+        for (Canvas* c : obj->ComponentsOf<Canvas>())
+            if (!c->destroying() && c->isActiveAndEnabled() && c->overrideSorting) return nullptr;
+    }
+    for (CanvasGroup* g : obj->ComponentsOf<CanvasGroup>()) {
+        if (g->destroying() || !g->isActiveAndEnabled()) continue;
+        blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+        break;
+    }
+    if (const int n = obj->childCount(); n > 0) {
+        bool childrenInside = true;
+        Mask* mask = obj->GetComponent<Mask>();
+        auto* rectMask = obj->GetComponent<RectMask2D>();
+        if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->isActiveAndEnabled()))
+            if (RectTransform* rt = obj->GetComponent<RectTransform>()) childrenInside = rt->ContainsWorldPoint(world);
+        if (childrenInside)
+            for (int i = n - 1; i >= 0; --i)
+                if (Graphic* hit = HitWalk(obj->GetChild(i), blocks, world)) return hit;
+    }
+    if (!blocks) return nullptr;
+    const ComponentRange<Graphic> graphics = obj->ComponentsOf<Graphic>();
+    for (std::size_t i = graphics.size(); i-- > 0;) {
+        Graphic* g = static_cast<Graphic*>(graphics.match(i).cast);
+        if (!g->isActiveAndEnabled() || !g->raycastTarget || g->sceneObject()->destroying()) continue;
+        if (g->HitTest(world)) return g;
+    }
+    return nullptr;
 }
 
 void Canvas::Walk(const SceneObject* obj, float alpha, bool blocks, int clip, UiOps& out,

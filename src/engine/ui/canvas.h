@@ -84,6 +84,11 @@ public:
     void PlaceRoot();
     // This canvas's graphics in drawing order, with clips and canvas groups resolved.
     void CollectOps(UiOps& out) const;
+    // The topmost graphic of this canvas that takes a hit at a world point: the last of CollectOps'
+    // draws that is a raycast target, not let through by a canvas group, not being destroyed, hit
+    // and inside its clips. Walks back to front and skips what a clip keeps the point out of,
+    // without collecting the ops; null when none.
+    Graphic* TopHit(Vec2 world) const;
 
     SortKey renderSortKey() const override;
     void EmitDraw(DrawList& out, const RenderContext& ctx) override;
@@ -97,6 +102,9 @@ protected:
 
 private:
     void Walk(const SceneObject* obj, float alpha, bool blocks, int clip, UiOps& out, const RenderContext& ctx) const;
+    // The alpha and the raycast blocking the canvas groups above this canvas hand down to it.
+    void GroupsAbove(float& alpha, bool& blocks) const;
+    Graphic* HitWalk(const SceneObject* obj, bool blocks, Vec2 world) const;
     bool registered_ = false;
     UiOps frameOps_;  // what EmitDraw draws, kept so that a frame like the last allocates nothing
 };

@@ -65,11 +65,30 @@ RaycastResult EventSystem::Raycast(Vec2 screen) const {
 void EventSystem::Hits(Vec2 screen, std::vector<RaycastResult>& out, bool firstOnly) const {
     app_.renderer().SortedCanvases(hitCanvases_);
     UiOps& ops = hitOps_;
+    auto uiHit = [&](Graphic* g, Vec3 world, const SortKey& key) {
+        RaycastResult res;
+        res.object = g->sceneObject();
+        res.isUI = true;
+        res.screenPosition = screen;
+        res.worldPosition = {world.x, world.y, g->transform().position().z};
+        res.sortingLayer = key.layer;
+        res.sortingOrder = key.order;
+        res.depth = res.worldPosition.z;
+        out.push_back(res);
+    };
     for (auto it = hitCanvases_.rbegin(); it != hitCanvases_.rend(); ++it) {
         Canvas* canvas = *it;
         if (!canvas->drawsOwnItem()) continue;
-        canvas->CollectOps(ops);
         Vec3 world = canvas->ScreenToWorld(screen);
+        if (firstOnly) {
+            // The topmost hit alone: found without collecting the canvas's ops.
+            if (Graphic* g = canvas->TopHit(world.xy())) {
+                uiHit(g, world, canvas->renderSortKey());
+                return;
+            }
+            continue;
+        }
+        canvas->CollectOps(ops);
         SortKey key = canvas->renderSortKey();
         for (auto op = ops.ops.rbegin(); op != ops.ops.rend(); ++op) {
             if (op->kind != UiOp::Kind::Draw) continue;
@@ -79,17 +98,7 @@ void EventSystem::Hits(Vec2 screen, std::vector<RaycastResult>& out, bool firstO
             bool inside = true;
             for (int ci = op->clip; ci >= 0 && inside; ci = ops.clips[static_cast<std::size_t>(ci)].parent)
                 inside = ops.clips[static_cast<std::size_t>(ci)].rect->ContainsWorldPoint(world.xy());
-            if (!inside) continue;
-            RaycastResult res;
-            res.object = g->sceneObject();
-            res.isUI = true;
-            res.screenPosition = screen;
-            res.worldPosition = {world.x, world.y, g->transform().position().z};
-            res.sortingLayer = key.layer;
-            res.sortingOrder = key.order;
-            res.depth = res.worldPosition.z;
-            out.push_back(res);
-            if (firstOnly) return;
+            if (inside) uiHit(g, world, key);
         }
     }
     Vec3 world = ThroughMainCamera(screen);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_query.h"
@@ -271,6 +273,58 @@ TEST_F(EventSystemTest, MasksClipHits) {
     EXPECT_TRUE(g_log.empty());
     Tap({540 + 50, 960});
     EXPECT_EQ(g_log, (Log{"Item:down", "Item:up", "Item:click"}));
+}
+
+// Raycast answers the front of RaycastAll without collecting every hit: over a tree with a mask
+// (shown and hidden), a rect mask inside it, groups letting hits through and one that blocks again,
+// a nested canvas drawn on its own, a switched-off and an inactive graphic, and world colliders.
+TEST_F(EventSystemTest, TheTopmostHitIsTheFrontOfEveryHit) {
+    WorldThing("Thing", 4, -7, "Object", 1);
+    Canvas* camera = MakeCanvas("CameraCanvas", RenderMode::ScreenSpaceCamera);
+    MakeImage("Back", camera->sceneObject(), {600, 600}, {-200, 200});
+    Image* framed = MakeImage("Frame", overlay->sceneObject(), {500, 500}, {100, 0});
+    framed->sceneObject()->AddComponent<Mask>();
+    MakeImage("Wide", framed->sceneObject(), {900, 120}, {0, 100});
+    auto* view = MakeRect("View", framed->sceneObject(), {300, 300}, {-100, -100})->sceneObject();
+    view->AddComponent<RectMask2D>();
+    MakeImage("Clipped", view, {400, 400}, {100, 100});
+    Image* hidden = MakeImage("HiddenMask", overlay->sceneObject(), {200, 700}, {-350, -300});
+    hidden->sceneObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    MakeImage("UnderHidden", hidden->sceneObject(), {300, 300}, {0, -300});
+    auto* through = MakeRect("Through", overlay->sceneObject(), {1080, 1920})->sceneObject();
+    through->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    MakeImage("LetThrough", through, {400, 400}, {200, 400});
+    auto* again = MakeImage("BlocksAgain", through, {200, 200}, {200, 500})->sceneObject();
+    auto* againGroup = again->AddComponent<CanvasGroup>();
+    againGroup->ignoreParentGroups = true;
+    MakeImage("Inner", again, {100, 100}, {50, 0});
+    Canvas* nested = MakeCanvas("Nested", RenderMode::ScreenSpaceOverlay, -3, framed->sceneObject());
+    nested->overrideSorting = true;
+    MakeImage("InNested", nested->sceneObject(), {250, 250}, {-400, 150});
+    MakeImage("Off", overlay->sceneObject(), {150, 150}, {300, -500})->SetEnabled(false);
+    MakeImage("Inactive", overlay->sceneObject(), {150, 150}, {-300, 500})->sceneObject()->SetActive(false);
+    Step();
+
+    std::set<std::string> seen;
+    int points = 0;
+    for (float x = 20; x < 1080; x += 40) {
+        for (float y = 20; y < 1920; y += 40) {
+            const Vec2 p{x, y};
+            const std::vector<RaycastResult> all = app().events().RaycastAll(p);
+            const RaycastResult top = app().events().Raycast(p);
+            ASSERT_EQ(top.gameObject(), all.empty() ? nullptr : all.front().gameObject()) << x << ", " << y;
+            if (all.empty()) continue;
+            ++points;
+            EXPECT_EQ(top.isUI, all.front().isUI);
+            EXPECT_EQ(top.worldPosition, all.front().worldPosition);
+            EXPECT_EQ(top.sortingOrder, all.front().sortingOrder);
+            seen.insert(top.gameObject()->name());
+        }
+    }
+    EXPECT_GT(points, 0);
+    // Every part of the tree is on top somewhere (the switched-off, inactive and let-through ones never).
+    EXPECT_EQ(seen, (std::set<std::string>{"Back", "Frame", "Wide", "Clipped", "HiddenMask", "UnderHidden", "BlocksAgain", "Inner",
+                                           "InNested", "Thing"}));
 }
 
 TEST_F(EventSystemTest, BlockedInputReachesNothingAndEndsAPressInProgress) {
