@@ -5,10 +5,7 @@
 namespace engine {
 namespace detail {
 namespace {
-struct Slot {
-    Object* obj = nullptr;
-    uint32_t generation = 0;
-};
+using Slot = Registry::Slot;
 std::vector<Slot>& Slots() {
     static std::vector<Slot> slots(1);  // slot 0 is never handed out
     return slots;
@@ -37,6 +34,8 @@ uint32_t Registry::Acquire(Object* obj, uint32_t& generation) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.push_back({});
+        slots_ = slots.data();
+        slotCount_ = static_cast<uint32_t>(slots.size());
     }
     Slot& s = slots[index];
     s.obj = obj;
@@ -54,13 +53,6 @@ void Registry::Release(uint32_t slot) {
     if (slots[slot].generation == 0) slots[slot].generation = 1;
     FreeSlots().push_back(slot);
     --Live();
-}
-
-Object* Registry::Lookup(uint32_t slot, uint32_t generation) {
-    auto& slots = Slots();
-    if (slot >= slots.size()) return nullptr;
-    const Slot& s = slots[slot];
-    return s.generation == generation ? s.obj : nullptr;
 }
 
 std::size_t Registry::LiveCount() { return Live(); }

@@ -16,9 +16,24 @@ namespace detail {
 struct Registry {
     static uint32_t Acquire(Object* obj, uint32_t& generation);
     static void Release(uint32_t slot);
+    // Inline: every handle read goes through it, many times a frame.
     static Object* Lookup(uint32_t slot, uint32_t generation);
     static std::size_t LiveCount();
+
+    struct Slot {
+        Object* obj = nullptr;
+        uint32_t generation = 0;
+    };
+    // The slots' storage as Acquire last left it (zero before the first object).
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t slotCount_ = 0;
 };
+
+inline Object* Registry::Lookup(uint32_t slot, uint32_t generation) {
+    if (slot >= slotCount_) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.obj : nullptr;
+}
 }  // namespace detail
 
 class Object {
