@@ -97,7 +97,9 @@ float Transform::positionZ() const {
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
-    localPosition_ = p ? p->WorldToLocal().Apply(world) : world;
+    const Vec3 local = p ? p->WorldToLocal().Apply(world) : world;
+    if (Same(localPosition_, local)) return;
+    localPosition_ = local;
     Moved();
 }
 
@@ -109,7 +111,9 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDeg) {
     Transform* p = parent();
-    localRotation_ = p ? worldDeg - p->rotation() : worldDeg;
+    const float local = p ? worldDeg - p->rotation() : worldDeg;
+    if (Same(localRotation_, local)) return;
+    localRotation_ = local;
     Moved();
 }
 

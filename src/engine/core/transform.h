@@ -1,6 +1,7 @@
 // Position, rotation (degrees about z) and scale of a scene object, local to its parent.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -32,16 +33,19 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (Same(localPosition_, p)) return;
         localPosition_ = p;
         Moved();
     }
     float localRotation() const { return localRotation_; }  // degrees about z
     void SetLocalRotation(float deg) {
+        if (Same(localRotation_, deg)) return;
         localRotation_ = deg;
         Moved();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (Same(localScale_, s)) return;
         localScale_ = s;
         Moved();
     }
@@ -64,6 +68,11 @@ public:
     static void Moved() { ++moves_; }
 
 private:
+    // Setting a value to what it already is, bit for bit, moves nothing: the matrices kept for every
+    // transform stay valid (canvases and layout set theirs again on every pass).
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    static bool Same(Vec3 a, Vec3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
