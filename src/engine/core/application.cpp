@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -175,6 +176,7 @@ void Application::RegisterComponent(Component* c) {
     for (int h = 0; h < Hook_Count; ++h) {
         c->hookIndex_[h] = hooks_[h].size();
         hooks_[h].push_back(c);
+        hookLooks_[h].push_back(HookLooks(c, h));
     }
     for (const auto& list : typeLists_)
         if (void* t = list->cast(c)) {
@@ -220,9 +222,39 @@ void Application::DropHook(Component* c, Hook hook) {
     std::vector<Component*>& list = hooks_[hook];
     if (at < list.size() && list[at] == c) {
         list[at] = nullptr;
+        hookLooks_[hook][at] = 0;
         hooksDirty_ = true;
     }
     at = static_cast<std::size_t>(-1);
+}
+
+namespace {
+// The first index from i on (below n) whose mark is set, else n; eight marks at a time, as most
+// are clear.
+std::size_t NextLook(const std::vector<uint8_t>& looks, std::size_t i, std::size_t n) {
+    const uint8_t* data = looks.data();
+    while (i + 8 <= n) {
+        uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word != 0) break;
+        i += 8;
+    }
+    while (i < n && !data[i]) ++i;
+    return i;
+}
+}  // namespace
+
+bool Application::HookLooks(const Component* c, int hook) {
+    // What the passes below test, read from the component.
+    if (hook == Hook_Start) return c->started_ || (c->live_ && !c->destroying_);
+    return c->live_ && c->started_ && !c->destroying_;
+}
+
+void Application::HookStateChanged(Component* c) {
+    for (int h = 0; h < Hook_Count; ++h) {
+        const std::size_t at = c->hookIndex_[h];
+        if (at < hooks_[h].size() && hooks_[h][at] == c) hookLooks_[h][at] = HookLooks(c, h);
+    }
 }
 
 std::size_t Application::componentCount() const {
@@ -237,13 +269,17 @@ void Application::CompactComponents() {
     if (hooksDirty_) {
         for (int h = 0; h < Hook_Count; ++h) {
             std::vector<Component*>& list = hooks_[h];
+            std::vector<uint8_t>& looks = hookLooks_[h];
             std::size_t w = 0;
-            for (Component* c : list) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                Component* c = list[i];
                 if (!c) continue;
                 c->hookIndex_[h] = w;
+                looks[w] = looks[i];
                 list[w++] = c;
             }
             list.resize(w);
+            looks.resize(w);
         }
         hooksDirty_ = false;
     }
@@ -283,6 +319,7 @@ void Application::QueueDestroy(SceneObject* obj, float delay) {
 void Application::QueueDestroy(Component* c) {
     if (!c || c->destroying_) return;
     c->destroying_ = true;
+    HookStateChanged(c);
     destroyQueue_.push_back({{}, Ref<Component>(c), 0});
     // As for objects, also outside a frame: swept at the next frame's end.
 }
@@ -319,6 +356,7 @@ void Application::DestroyComponentNow(Component* c) {
     if (!c) return;
     Ref<Component> ref(c);
     c->destroying_ = true;
+    if (Application* app = CurrentOrNull()) app->HookStateChanged(c);
     c->Refresh();
     if (ref && c->awoken_) c->OnDestroy();
     if (!ref) return;
@@ -352,6 +390,7 @@ void Application::DestroyObjectNow(SceneObject* obj) {
     for (auto& c : comps)
         if (c) {
             c->destroying_ = true;
+            if (Application* app = CurrentOrNull()) app->HookStateChanged(c.get());
             c->Refresh();
         }
     for (auto& c : comps)
@@ -375,8 +414,9 @@ void Application::RunPhysics() {
         physics_->Step(clock_.fixedDeltaTime);
         ++passDepth_;
         const std::vector<Component*>& fixed = hooks_[Hook_Fixed];
+        const std::vector<uint8_t>& looks = hookLooks_[Hook_Fixed];
         std::size_t n = fixed.size();
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = NextLook(looks, 0, n); i < n; i = NextLook(looks, i + 1, n)) {
             Component* c = fixed[i];
             if (c && c->live_ && c->started_ && !c->destroying()) c->FixedUpdate();
         }
@@ -393,8 +433,9 @@ void Application::RunUpdates() {
     // The lists only ever grow at their ends during a pass, and a gone component leaves a null:
     // indexes stay valid, and those made during the pass wait for the next one.
     const std::vector<Component*>& starting = hooks_[Hook_Start];
+    const std::vector<uint8_t>& startLooks = hookLooks_[Hook_Start];
     std::size_t n = starting.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = NextLook(startLooks, 0, n); i < n; i = NextLook(startLooks, i + 1, n)) {
         Component* c = starting[i];
         if (!c) continue;
         if (c->started_) {
@@ -405,8 +446,9 @@ void Application::RunUpdates() {
         }
     }
     const std::vector<Component*>& updating = hooks_[Hook_Update];
+    const std::vector<uint8_t>& updateLooks = hookLooks_[Hook_Update];
     n = updating.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = NextLook(updateLooks, 0, n); i < n; i = NextLook(updateLooks, i + 1, n)) {
         Component* c = updating[i];
         if (c && c->live_ && c->started_ && !c->destroying()) c->Update();
     }
@@ -416,8 +458,9 @@ void Application::RunUpdates() {
 void Application::RunLateUpdates() {
     ++passDepth_;
     const std::vector<Component*>& late = hooks_[Hook_Late];
+    const std::vector<uint8_t>& looks = hookLooks_[Hook_Late];
     std::size_t n = late.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = NextLook(looks, 0, n); i < n; i = NextLook(looks, i + 1, n)) {
         Component* c = late[i];
         if (c && c->live_ && c->started_ && !c->destroying()) c->LateUpdate();
     }

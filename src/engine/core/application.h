@@ -147,6 +147,9 @@ public:
     // version of that hook has run for it (its class has none), and the start list once started.
     enum Hook { Hook_Start, Hook_Update, Hook_Fixed, Hook_Late, Hook_Count };
     void DropHook(Component* c, Hook hook);
+    // The component's switches changed (active and enabled, started, being destroyed): its entries
+    // in the lists are marked again for whether a pass must look at them.
+    void HookStateChanged(Component* c);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void DeferComponent(Component* c) { deferred_.push_back(Ref<Component>(c)); }
@@ -205,6 +208,11 @@ private:
     std::vector<Component*> components_;  // creation order; null where destroyed
     bool componentsDirty_ = false;
     std::vector<Component*> hooks_[Hook_Count];  // creation order; null where gone
+    // By index in hooks_: whether the pass has anything to do for the entry (it would start it, run
+    // its hook or drop it). Most entries of a frame are of inactive objects waiting to start or for
+    // their hooks: the passes skip them here without reading the components themselves.
+    std::vector<uint8_t> hookLooks_[Hook_Count];
+    static bool HookLooks(const Component* c, int hook);
     bool hooksDirty_ = false;
     mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
     int passDepth_ = 0;

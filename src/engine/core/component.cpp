@@ -43,9 +43,11 @@ void Component::Refresh() {
     bool want = active && enabled_;
     if (want && !live_) {
         live_ = true;
+        if (Application* app = Application::CurrentOrNull()) app->HookStateChanged(this);
         OnEnable();
     } else if (!want && live_) {
         live_ = false;
+        if (Application* app = Application::CurrentOrNull()) app->HookStateChanged(this);
         ++epoch_;
         OnDisable();
     }
@@ -53,6 +55,7 @@ void Component::Refresh() {
 
 void Component::RunStart() {
     started_ = true;
+    if (Application* app = Application::CurrentOrNull()) app->HookStateChanged(this);
     Start();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,52 @@ TEST_F(LifecycleTest, StartRunsBeforeAnyUpdateOfTheFrame) {
     Step();
     // a was made first, so it updates first; b starts before either updates.
     EXPECT_EQ(log, (std::vector<std::string>{"b.Start", "a.Update", "b.Update"}));
+}
+
+// The passes skip the many components with nothing to do (inactive, switched off) without reading
+// them, yet a component switched on, off or destroyed during a pass is seen by that same pass.
+TEST_F(LifecycleTest, ChangesMadeDuringAPassReachTheComponentsLaterInIt) {
+    struct Switcher : Component {
+        std::function<void()> onUpdate;
+        void Update() override {
+            if (auto fn = std::move(onUpdate)) fn();
+        }
+    };
+    auto* switcher = Make("switcher")->AddComponent<Switcher>();
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject* o = Make("o" + std::to_string(i));
+        if (i == 18) o->SetActive(false);  // never started
+        r.push_back(o->AddComponent<Recorder>());
+        r.back()->tag = std::to_string(i);
+    }
+    Step();
+    r[14]->SetEnabled(false);
+    Step();
+    log.clear();
+    switcher->onUpdate = [&] {
+        r[12]->SetEnabled(false);
+        r[14]->SetEnabled(true);
+        Destroy(r[16]);
+        r[18]->sceneObject()->SetActive(true);
+    };
+    auto updates = [](std::initializer_list<int> skipped, bool with18) {
+        std::vector<std::string> out;
+        for (int i = 0; i < 20; ++i)
+            if (std::find(skipped.begin(), skipped.end(), i) == skipped.end() && (i != 18 || with18))
+                out.push_back(std::to_string(i) + ".Update");
+        return out;
+    };
+    Step();
+    std::vector<std::string> expected{"12.OnDisable", "14.OnEnable", "18.Awake", "18.OnEnable"};
+    for (const std::string& u : updates({12, 16}, false)) expected.push_back(u);
+    expected.insert(expected.end(), {"16.OnDisable", "16.OnDestroy"});
+    EXPECT_EQ(log, expected);
+    log.clear();
+    Step();
+    expected = {"18.Start"};
+    for (const std::string& u : updates({12, 16}, true)) expected.push_back(u);
+    EXPECT_EQ(log, expected);
 }
 
 }  // namespace
