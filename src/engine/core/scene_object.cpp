@@ -27,6 +27,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         raw->scene_ = parent->scene_;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
+        ++treeChanges_;
     } else {
         Scene* scene = Application::Current().scenes().ActiveScene();
         raw->scene_ = scene;
@@ -92,6 +93,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         if (it == sib.end()) return nullptr;
         std::unique_ptr<SceneObject> me = std::move(*it);
         sib.erase(it);
+        ++treeChanges_;
         parent_ = nullptr;
         Transform::Moved();
         return me;
@@ -116,6 +118,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         parent_ = newParent;
         Transform::Moved();
         newParent->children_.push_back(std::move(me));
+        ++treeChanges_;
     } else {
         targetScene->AddRoot(std::move(me));
     }
@@ -158,6 +161,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> me = std::move(sib[static_cast<std::size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + index, std::move(me));
+    ++treeChanges_;
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

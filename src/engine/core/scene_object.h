@@ -123,6 +123,10 @@ public:
     // For the scene system.
     std::unique_ptr<SceneObject> DetachFromParent();
 
+    // Grows whenever any object's children or components are added, removed or reordered (and
+    // when an object goes): what was found by walking object trees holds while it stands still.
+    static uint64_t treeChanges() { return treeChanges_; }
+
 private:
     friend class Scene;
     friend class SceneManager;
@@ -140,7 +144,9 @@ private:
     void ComponentsChanged() const {
         typeIndex_.clear();
         typeMatches_.clear();
+        ++treeChanges_;
     }
+    static inline uint64_t treeChanges_ = 1;
     // The slot of the look-up of one type; filled on first use after a change.
     struct TypeSlot {
         const void* type;

@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/sorting_layer_name.h"
 
@@ -105,7 +106,9 @@ private:
     // The alpha and the raycast blocking the canvas groups above this canvas hand down to it.
     void GroupsAbove(float& alpha, bool& blocks) const;
     Graphic* HitWalk(const SceneObject* obj, bool blocks, Vec2 world) const;
+    friend class Renderer;
     bool registered_ = false;
+    LayoutRebuilder::Listing layoutListing_;  // this canvas's tree, as the renderer lays it out
     UiOps frameOps_;  // what EmitDraw draws, kept so that a frame like the last allocates nothing
 };
 

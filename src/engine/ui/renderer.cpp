@@ -90,7 +90,7 @@ void Renderer::UpdateCanvases() {
     for (auto& c : roots)
         if (c) c->PlaceRoot();
     for (auto& c : roots)
-        if (c) LayoutRebuilder::Run(c->sceneObject(), false);
+        if (c) LayoutRebuilder::Run(c->sceneObject(), c->layoutListing_);
     roots.clear();
 }
 

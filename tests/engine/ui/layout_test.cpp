@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/content_size_fitter.h"
@@ -219,6 +220,37 @@ TEST_F(LayoutTest, NestedGroupsOfferTheirPreferredSizes) {
     Step();
     EXPECT_FLOAT_EQ(row->size().y, 100);
     EXPECT_TRUE(RectNear(FromTopLeft(*outer, *second), {0, 100, 500, 40}));
+}
+
+// The canvas's pass finds its controllers once and keeps them while no tree changes: a group added
+// after it, one moved in from outside the canvas and one switched on later are all laid out.
+TEST_F(LayoutTest, GroupsAddedMovedInOrSwitchedOnAfterAPassAreLaidOut) {
+    Step();
+    auto makeGroup = [](const std::string& name, SceneObject* parent) {
+        RectTransform* group = MakeRect(name, parent, {300, 300});
+        group->sceneObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+        MakeRect(name + "A", group->sceneObject(), {100, 100}, {77, 77});
+        RectTransform* b = MakeRect(name + "B", group->sceneObject(), {100, 100}, {77, 77});
+        return std::pair{group, b};
+    };
+    auto [added, addedB] = makeGroup("Added", canvas->sceneObject());
+    Step();
+    EXPECT_TRUE(RectNear(FromTopLeft(*added, *addedB), {0, 100, 100, 100}));
+
+    SceneObject* outside = Make("Outside");
+    auto [moved, movedB] = makeGroup("Moved", outside);
+    Step();
+    moved->sceneObject()->SetParent(canvas->sceneObject(), false);
+    Step();
+    EXPECT_TRUE(RectNear(FromTopLeft(*moved, *movedB), {0, 100, 100, 100}));
+
+    auto [later, laterB] = makeGroup("Later", canvas->sceneObject());
+    later->sceneObject()->SetActive(false);
+    Step();
+    laterB->transform().SetLocalPosition({77, 77, 0});
+    later->sceneObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(RectNear(FromTopLeft(*later, *laterB), {0, 100, 100, 100}));
 }
 
 }  // namespace
