@@ -53,14 +53,22 @@ void Physics2D::Step(float dt) {
 SortKey Physics2D::SortKeyOf(const Collider2D& c) {
     SortKey key;
     bool found = false;
+    // The first active, enabled renderer that is not a UI graphic, on the collider's object or the
+    // nearest parent with one; found through the objects' look-ups by type, without a cast.
+    auto isGraphic = [](const SceneObject* o, const Component* comp) {
+        const ComponentRange<Graphic> graphics = o->ComponentsOf<Graphic>();
+        for (std::size_t i = 0; i < graphics.size(); ++i)
+            if (graphics.match(i).component == comp) return true;
+        return false;
+    };
     for (const SceneObject* o = c.sceneObject(); o && !found; o = o->parent()) {
-        for (const auto& comp : o->components()) {
-            if (!comp->isActiveAndEnabled() || dynamic_cast<const Graphic*>(comp.get())) continue;
-            if (auto* item = dynamic_cast<const RenderItem*>(comp.get())) {
-                key = item->renderSortKey();
-                found = true;
-                break;
-            }
+        const ComponentRange<RenderItem> items = o->ComponentsOf<RenderItem>();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TypeMatch m = items.match(i);  // a copy: the look-up of graphics may add to the matches
+            if (!m.component->isActiveAndEnabled() || isGraphic(o, m.component)) continue;
+            key = static_cast<const RenderItem*>(m.cast)->renderSortKey();
+            found = true;
+            break;
         }
     }
     key.depth = c.transform().position().z;
