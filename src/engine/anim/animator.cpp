@@ -94,7 +94,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
     return i >= 0 && values_[static_cast<std::size_t>(i)].b;
 }
 
-AnimatorClip Animator::ClipOf(int state) const {
+const AnimatorClip& Animator::ClipOf(int state) const {
     const AnimatorClip& clip = controller_->states[static_cast<std::size_t>(state)].clip;
     for (const auto& [motion, replacement] : overrides_)
         if (motion == clip.name) return replacement;

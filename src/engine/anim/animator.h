@@ -89,7 +89,8 @@ private:
     void Enter(int state, double startTime);
     void Advance(double dt);
     bool Holds(const AnimatorTransition& t) const;
-    AnimatorClip ClipOf(int state) const;
+    // The state's clip or its replacement, without a copy (asked every frame by the transitions).
+    const AnimatorClip& ClipOf(int state) const;
 
     AnimatorControllerPtr controller_;
     std::vector<Value> values_;
