@@ -35,8 +35,9 @@ Canvas* Canvas::rootCanvas() const {
 
 bool Canvas::drawsOwnItem() const { return isActiveAndEnabled() && (isRootCanvas() || overrideSorting); }
 
-float Canvas::scaleFactor() const {
-    const Canvas* root = rootCanvas();
+namespace {
+// What the canvas getters below answer, from the root canvas found once.
+float ScaleFactorOf(const Canvas* root) {
     if (auto* s = root->GetComponent<CanvasScaler>(); s && s->isActiveAndEnabled()) {
         Application* app = Application::CurrentOrNull();
         Vec2 screen = app ? app->backend().ScreenSize() : Vec2{1080, 1920};
@@ -45,22 +46,32 @@ float Canvas::scaleFactor() const {
     return 1.0f;
 }
 
-const Camera* Canvas::eventCamera() const {
-    const Canvas* root = rootCanvas();
+const Camera* EventCameraOf(const Canvas* root) {
     if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* c = root->worldCamera.get(); c && c->isActiveAndEnabled()) return c;
     return Camera::main();
 }
 
+RenderMode EffectiveModeOf(const Canvas* root, const Camera* eventCamera) {
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && !eventCamera) return RenderMode::ScreenSpaceOverlay;
+    return root->renderMode;
+}
+}  // namespace
+
+float Canvas::scaleFactor() const { return ScaleFactorOf(rootCanvas()); }
+
+const Camera* Canvas::eventCamera() const { return EventCameraOf(rootCanvas()); }
+
 RenderMode Canvas::effectiveMode() const {
     const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && !eventCamera()) return RenderMode::ScreenSpaceOverlay;
-    return root->renderMode;
+    return EffectiveModeOf(root, EventCameraOf(root));
 }
 
 RenderContext Canvas::Context() const {
     RenderContext ctx;
-    ctx.camera = effectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : eventCamera();
+    const Canvas* root = rootCanvas();
+    const Camera* camera = EventCameraOf(root);
+    ctx.camera = EffectiveModeOf(root, camera) == RenderMode::ScreenSpaceOverlay ? nullptr : camera;
     if (Application* app = Application::CurrentOrNull()) {
         ctx.screenSize = app->backend().ScreenSize();
         ctx.HoldView();
@@ -74,11 +85,13 @@ Vec3 Canvas::ScreenToWorld(Vec2 screen) const { return Context().ScreenToWorld(s
 void Canvas::PlaceRoot() {
     RectTransform* rt = rectTransform();
     if (!rt || !isRootCanvas()) return;
-    RenderMode mode = effectiveMode();
+    // A root canvas is its own root.
+    const Camera* cam = EventCameraOf(this);
+    RenderMode mode = EffectiveModeOf(this, cam);
     if (mode == RenderMode::WorldSpace) return;
     Application* app = Application::CurrentOrNull();
     Vec2 screen = app ? app->backend().ScreenSize() : Vec2{1080, 1920};
-    float sf = scaleFactor();
+    float sf = ScaleFactorOf(this);
     rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = {screen.x / sf, screen.y / sf};
@@ -87,7 +100,6 @@ void Canvas::PlaceRoot() {
     if (mode == RenderMode::ScreenSpaceOverlay) {
         pos = {screen.x / 2, screen.y / 2, 0};
     } else {
-        const Camera* cam = eventCamera();
         Vec3 cp = cam->transform().position();
         pos = {cp.x, cp.y, cp.z + planeDistance};
         s = sf / cam->PixelsPerUnit();
@@ -232,7 +244,8 @@ void Canvas::Walk(const SceneObject* obj, float alpha, bool blocks, int clip, Ui
 
 SortKey Canvas::renderSortKey() const {
     SortKey k;
-    k.overlay = effectiveMode() == RenderMode::ScreenSpaceOverlay;
+    const Canvas* root = rootCanvas();
+    k.overlay = EffectiveModeOf(root, EventCameraOf(root)) == RenderMode::ScreenSpaceOverlay;
     if (Application* app = Application::CurrentOrNull()) k.layer = app->renderer().SortingLayerIndex(sortingLayerName);
     k.order = sortingOrder;
     k.depth = transform().positionZ();
