@@ -105,7 +105,10 @@ std::string Animator::currentStateName() const {
     return hasState() ? controller_->states[static_cast<std::size_t>(state_)].name : std::string();
 }
 
-AnimatorClip Animator::currentClip() const { return hasState() ? ClipOf(state_) : AnimatorClip{}; }
+const AnimatorClip& Animator::currentClip() const {
+    static const AnimatorClip none{};
+    return hasState() ? ClipOf(state_) : none;
+}
 
 float Animator::normalizedTime() const {
     if (!hasState()) return 0;

@@ -58,8 +58,9 @@ public:
     // Empty when there is no controller.
     std::string currentStateName() const;
     bool IsInState(const std::string& state) const { return hasState() && currentStateName() == state; }
-    // The clip the current state plays, after clip overrides.
-    AnimatorClip currentClip() const;
+    // The clip the current state plays, after clip overrides (an empty clip without a state); valid
+    // until the state, the controller or the overrides change.
+    const AnimatorClip& currentClip() const;
     // Seconds into the current state, and that over its clip's duration (1 = one play through).
     float stateTime() const { return static_cast<float>(time_); }
     float normalizedTime() const;

@@ -18,7 +18,7 @@ void SkeletonAnimator::Follow() {
     Animator* animator = GetComponent<Animator>();
     if (!animator || !animator->hasState() || !skeletonData()) return;
     AnimationState& st = state();
-    const AnimatorClip clip = animator->currentClip();
+    const AnimatorClip& clip = animator->currentClip();  // nothing below changes it before its last use
     TrackEntryPtr entry = st.GetCurrent(0);
     // A restart, a new state, a re-initialised state (entry gone) or a swapped clip plays anew.
     if (!following_ || animator->stateSerial() != followedSerial_ || clip.name != followedClip_ || !entry) {
