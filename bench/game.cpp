@@ -6,7 +6,8 @@
 //                      loaded, on a fresh data folder (0) and on one holding a played save (1);
 //   BM_FullSave        every kind of the player's data written, as at a level's end, and flushed;
 //   BM_PathSearch      the searches the roles make on a level's floor (customers between the hall
-//                      and the seats, waiters to the seats), and a goal on a blocked cell;
+//                      and the seats, waiters to the seats), a goal on a blocked cell, and walks
+//                      from corner to corner of the floor;
 //   BM_BusyLevelFrame  one frame of a full restaurant (every seat taken, a line at the door);
 //   BM_StoreWrite      one store write with its flush: the floor under every save;
 //   BM_Program...      the bistro program as a whole: a headless level (times real time, peak
@@ -25,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -375,12 +377,38 @@ std::optional<engine::Vec2> BlockedCell(const bistro::Grid& grid) {
     return std::nullopt;
 }
 
-// args: month, day of the level whose floor is searched; 0 the roles' walks (one iteration is the
-// whole set), 1 from the hall to a blocked cell.
+// The free cell of the floor nearest one of its corners (nearest by steps along the grid).
+std::optional<engine::Vec2> FreeCellNear(const bistro::Grid& grid, int cornerX, int cornerY) {
+    const int span = bistro::Grid::UnBlock_Max - bistro::Grid::UnBlock_Min;
+    const int dx = cornerX == bistro::Grid::UnBlock_Min ? 1 : -1;
+    const int dy = cornerY == bistro::Grid::UnBlock_Min ? 1 : -1;
+    for (int steps = 0; steps <= 2 * span; ++steps)
+        for (int i = std::max(0, steps - span); i <= std::min(steps, span); ++i) {
+            const int x = cornerX + dx * i, y = cornerY + dy * (steps - i);
+            if (!grid.IsBlocked(x, y)) return engine::Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        }
+    return std::nullopt;
+}
+
+// The longest walks of the floor: from the free cell nearest each corner to the one nearest the
+// opposite corner, both diagonals, both ways.
+std::vector<Search> CornerWalks(const bistro::Grid& grid) {
+    constexpr int lo = bistro::Grid::UnBlock_Min, hi = bistro::Grid::UnBlock_Max;
+    const std::optional<engine::Vec2> a = FreeCellNear(grid, lo, lo), b = FreeCellNear(grid, hi, hi);
+    const std::optional<engine::Vec2> c = FreeCellNear(grid, lo, hi), d = FreeCellNear(grid, hi, lo);
+    std::vector<Search> walks;
+    if (a && b) walks.insert(walks.end(), {{*a, *b}, {*b, *a}});
+    if (c && d) walks.insert(walks.end(), {{*c, *d}, {*d, *c}});
+    return walks;
+}
+
+// args: month, day of the level whose floor is searched; the walk: 0 the roles' walks (one
+// iteration is the whole set), 1 from the hall to a blocked cell, 2 corner to corner.
 void BM_PathSearch(benchmark::State& state) {
     const int month = static_cast<int>(state.range(0));
     const int day = static_cast<int>(state.range(1));
     const bool blocked = state.range(2) == 1;
+    const bool corners = state.range(2) == 2;
     BenchDir dir("path");
     if (!dir.ok()) {
         state.SkipWithError("no temporary folder");
@@ -406,6 +434,12 @@ void BM_PathSearch(benchmark::State& state) {
             return;
         }
         searches = {{searches.front().from, *cell}};
+    } else if (corners) {
+        searches = CornerWalks(*grid);
+        if (searches.empty()) {
+            state.SkipWithError("the floor has no free cells near its corners");
+            return;
+        }
     }
     const bistro::PathFinding& walker = *walkers.front();
     std::size_t found = 0, points = 0;
@@ -702,10 +736,12 @@ void RegisterFigures(bool quick) {
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("BM_FullSave", BM_FullSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("BM_PathSearch", BM_PathSearch)
-        ->ArgNames({"month", "day", "blocked"})
+        ->ArgNames({"month", "day", "walk"})
         ->Args({1, 1, 0})
+        ->Args({1, 1, 2})
         ->Args({2, 15, 0})
         ->Args({2, 15, 1})
+        ->Args({2, 15, 2})
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("BM_BusyLevelFrame", BM_BusyLevelFrame)

@@ -1,5 +1,6 @@
 #include "level/floor/path_finding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -96,7 +97,9 @@ std::vector<engine::Vec2> PathFinding::GetFullPath(float fromX, float fromY, flo
     goal.X = gx;
     goal.Y = gy;
     std::vector<engine::Vec2> path;
-    for (const Point* p = maze.FindPath(start, goal, false); p; p = p->ParentPoint)
+    const Point* found = maze.FindPath(start, goal, false);
+    if (found) path.reserve(static_cast<std::size_t>(found->G / Maze::STEP) + 1);  // one point a step
+    for (const Point* p = found; p; p = p->ParentPoint)
         path.emplace_back(static_cast<float>(p->X), static_cast<float>(p->Y));
     return path;
 }
@@ -110,6 +113,7 @@ std::vector<engine::Vec2> PathFinding::ReducePathPoints(const std::vector<engine
     const std::size_t n = path.size();
     if (n == 0) return path;
     std::vector<engine::Vec2> out;
+    out.reserve(std::min<std::size_t>(n, 16));  // a walk on our floors turns a few times
     out.push_back(path[0]);
     engine::Vec2 last = path[0];
     for (std::size_t i = 1; i + 1 < n; ++i)
