@@ -64,7 +64,7 @@ BackendChoice ChooseOffscreenOnDemand() {
     c.says = "running off screen; a frame is painted (SDL, off screen) only when it is read back";
     c.drawsPictures = true;
     c.backend = std::make_unique<PaintOnDemandBackend>(
-        [screen]() -> std::unique_ptr<engine::Backend> {
+        []() -> std::unique_ptr<engine::Backend> {
             BackendChoice sdl = ChooseBackend(/*offscreen=*/true, /*audio=*/false);
             if (!sdl.drawsPictures) std::printf("bistro: %s\n", sdl.says.c_str());
             return std::move(sdl.backend);

@@ -321,7 +321,7 @@ LevelPlayer::Ingredient LevelPlayer::FetchIngredient(bistro::ChefRoleButton* che
     if (dynamic_cast<bistro::RabbitField*>(placed)) return Ingredient::Waiting;
     auto* foodField = dynamic_cast<bistro::FoodField*>(placed);
     if (!foodField) {
-        problems_.Report("the level has no field for ingredient " + field->refId);
+        problems_.Report("the level has no field for ingredient " + std::to_string(field->refId));
         return Ingredient::Waiting;
     }
     if (foodField->isStart || foodField->flyCount > 0) return Ingredient::Waiting;

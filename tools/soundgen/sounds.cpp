@@ -21,7 +21,6 @@ Track Finish(Track t, float reverb = 0, float peak = 0.89f) {
     return t;
 }
 
-const Adsr kBlip{0.004f, 0.05f, 0.6f, 0.05f};
 
 // --- Interface ---
 

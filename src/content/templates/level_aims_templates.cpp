@@ -41,7 +41,6 @@ constexpr const char* Level_Pack = "Level/Aims";
 constexpr const char* Ui_Pack = "UI/Aims";
 constexpr const char* Font_Pack = "UI/FontPack/1";
 constexpr const char* Layer = "Effect";
-constexpr engine::Color kGreen{0.24f, 0.55f, 0.22f, 1};
 
 engine::SpriteRenderer* WorldSprite(SceneObject* obj, const std::string& sprite, int order) {
     return bistro::WorldSprite(obj, Level_Pack, sprite, Layer, order);

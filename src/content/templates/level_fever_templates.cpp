@@ -41,7 +41,6 @@ namespace P = ui_parts;
 constexpr const char* Fever_Pack = "UI/Fever";
 constexpr const char* Item_Ui_Pack = "UI/Item";
 constexpr const char* Item_Pack_Path = "UI/Operation/ItemMenu/ItemPack";
-constexpr const char* Layer = "Effect";
 
 SceneObject* WorldSkeleton(const std::string& name, SceneObject* parent, const std::string& path,
                            const std::string& animation, bool loop, int order, Vec3 at = {0, 0, 0}) {

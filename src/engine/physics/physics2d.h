@@ -66,7 +66,7 @@ public:
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
 private:
-    Application& app_;
+    [[maybe_unused]] Application& app_;
     std::vector<Collider2D*> colliders_;
     std::vector<Body2D*> bodies_;
 };

@@ -22,7 +22,7 @@ class Camera;
 namespace bistro {
 
 class MVCInputData;
-class PassLevelData;
+struct PassLevelData;
 struct GameConstantData;
 class NightEffect;
 class SeatManager;

@@ -23,7 +23,7 @@ class SceneObject;
 namespace bistro {
 
 class AchievementLoader;
-class AchievementData;
+struct AchievementData;
 class GameCollectItemManager;
 class ItemLoader;
 class PlayerCollectItemData;

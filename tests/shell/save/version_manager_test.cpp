@@ -482,7 +482,7 @@ TEST_F(LoginHandOverTest, TheFacadesAccountMoveTakesAnOldAccountOnce) {
     }
     prefs().SetString(PlayerPrefsKeys::Player_Prefs_Key_SDK_User, R"(["old1_a", "old1_a"])");
     facade->hooks.initPlayerData = [this] { Load(); };
-    facade->hooks.saveAllPlayerData = [this] { bistro::PlayerDataHooks::SaveAllPlayerData(); };
+    facade->hooks.saveAllPlayerData = [] { bistro::PlayerDataHooks::SaveAllPlayerData(); };
     facade->hooks.saveNewestVersion = [this] { vm->SaveNewestVersion(); };
     facade->hooks.getUserIDArray = [](const std::string& key) { return bistro::SDKUserList::GetUserIds(key); };
     facade->hooks.saveSDKUser = [](const std::string& key, const std::string& id) { bistro::SDKUserList::saveSDKUser(key, id); };
