@@ -21,7 +21,8 @@ struct GridMap {
     void Set(int x, int y, int value) { cells[static_cast<std::size_t>(x * height + y)] = value; }
 };
 
-// One search node. ParentPoint is the node it was reached from (none for the start).
+// One node of a found path. ParentPoint is the node it was reached from (none for the start); G is
+// its cost from the start, H its estimate to the goal and F their sum.
 struct Point {
     int X = 0;
     int Y = 0;
@@ -59,27 +60,34 @@ public:
 
     // Nodes closed and opened by the last search (for benchmarks and tests).
     int closedCount() const { return closedCount_; }
-    int openedCount() const { return static_cast<int>(nodes_.size()); }
+    int openedCount() const { return openedCount_; }
 
 private:
+    // A cell waiting in the open list: its place in the marks and its coordinates.
+    struct Open {
+        uint32_t cell;
+        int16_t x, y;
+    };
+
     // Fits the area and the marks to the map, which may have been rebuilt since the last search.
     void FitArea();
     std::size_t Cell(int x, int y) const {
         return static_cast<std::size_t>(x - minX_ + 1) * static_cast<std::size_t>(stride_) +
                static_cast<std::size_t>(y - minY_ + 1);
     }
+    // The found path as nodes, start to goal, each pointing at the one before; returns the goal's.
+    const Point* TracePath(Point start, Point end);
 
     const GridMap& MazeArray;
     int minX_ = 0, maxX_ = -1, minY_ = 0, maxY_ = -1;
     int stride_ = 0;  // cells of a column of the area with its ring
-    // Every node of the search, reserved to one per cell of the area so that the parent pointers
-    // stay put.
-    std::vector<Point> nodes_;
     // Per cell of the area and a ring of cells around it: Wall for the ring and for cells that
     // cannot be walked, else the number of the last search that opened the cell (open or closed, a
     // cell is never opened twice). A new search needs no clearing.
     static constexpr uint32_t Wall = UINT32_MAX;
     std::vector<uint32_t> marks_;
+    // Per cell, the side step (0 to 3) that opened it in the search that marked it last.
+    std::vector<uint8_t> cameBy_;
     uint32_t search_ = 0;
     // The map the walls were read from.
     int markedWidth_ = 0, markedHeight_ = 0;
@@ -87,8 +95,12 @@ private:
     // The open list: its F values are only ever the smallest one and that plus two steps (a step
     // changes G by one step and the estimate by one step either way), so two queues in the order
     // of appending, one per value, give the nodes in the order of (F, appending).
-    std::vector<uint32_t> nearQueue_, farQueue_;
+    // Each holds room for every cell of the area.
+    std::vector<Open> nearQueue_, farQueue_;
+    // The last path found, start first.
+    std::vector<Point> path_;
     int closedCount_ = 0;
+    int openedCount_ = 0;
 };
 
 }  // namespace bistro

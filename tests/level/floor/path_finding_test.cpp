@@ -134,6 +134,31 @@ TEST(MazeTest, GoalDiscoveredEndsTheSearchWithItsParentChain) {
     EXPECT_EQ(steps, 14);
 }
 
+// Only nodes with F below the bound are chosen: the start always is, the nodes after it only while
+// the goal's estimate from the start stays below the bound (F never falls below it).
+TEST(MazeTest, NodesAtTheBoundAreNeverChosen) {
+    bistro::GridMap map(1002, 1);
+    bistro::Maze maze(map);
+    struct Case {
+        int goalX;
+        bool found;
+        int closed;
+    };
+    for (const Case& c : std::vector<Case>{{998, true, 998}, {1000, false, 1}, {1001, false, 1}}) {
+        const bistro::Point* goal = maze.FindPath(bistro::Point{0, 0}, bistro::Point{c.goalX, 0}, false);
+        EXPECT_EQ(goal != nullptr, c.found) << c.goalX;
+        EXPECT_EQ(maze.closedCount(), c.closed) << c.goalX;
+        if (goal) {
+            EXPECT_EQ(goal->G, 10 * c.goalX);
+        }
+    }
+    // A start one step from the goal discovers it on its own turn.
+    const bistro::Point* next = maze.FindPath(bistro::Point{1001, 0}, bistro::Point{1000, 0}, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->ParentPoint->X, 1001);
+    EXPECT_EQ(maze.closedCount(), 1);
+}
+
 // A start or a goal far off the floor answers "no path" at once: the search never grows past the
 // floor and its margin to reach it.
 TEST(MazeTest, EndPointsOutsideTheSearchAreaHaveNoPath) {
