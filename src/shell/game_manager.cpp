@@ -1,6 +1,10 @@
 #include "shell/game_manager.h"
 
+#include <map>
+#include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
 #include "engine/core/device.h"
@@ -478,6 +482,7 @@ void GameManager::SwichIphoneX() {
 void GameManager::SetupLocalLanguage() {
     if (!CommonUtils::HasPlayerDataKey(Player_Prefs_Key_Language)) {
         SetLanguageType(LanguageAPI::GetSystemLanguageKind());
+        LoadArtLabels();
         return;
     }
     const int stored = CommonUtils::GetPlayerDataInt(Player_Prefs_Key_Language);
@@ -488,8 +493,33 @@ void GameManager::SetupLocalLanguage() {
     } else {
         curLanguageType = static_cast<LanguageType>(stored);
     }
+    LoadArtLabels();
     if (MainCenter* title = MainCenter::instance.get())
         if (WelcomeEffect* welcome = title->GetWelcomeEffect()) welcome->UpdateStartSprite();
+}
+
+void GameManager::LoadArtLabels() {
+    // The language changes only by starting again, so what was drawn before this keeps its label.
+    const std::string path = "labels/" + std::to_string(static_cast<int>(curLanguageType));
+    engine::Resources& resources = engine::Resources::Current();
+    std::map<std::string, std::string> words;
+    if (resources.TextExists(path)) {
+        const nlohmann::json doc = nlohmann::json::parse(resources.LoadText(path), nullptr, false);
+        const auto list = doc.is_object() ? doc.find("words") : doc.end();
+        if (!doc.is_object() || list == doc.end() || !list->is_object()) {
+            engine::Log::Warning("GameManager: resources/{}.json holds no \"words\" object; the pictures' labels stay in English",
+                                 path);
+        } else {
+            for (const auto& [label, word] : list->items())
+                if (word.is_string() && !word.get<std::string>().empty()) {
+                    words[label] = word.get<std::string>();
+                } else {
+                    engine::Log::Warning("GameManager: resources/{}.json: the word for \"{}\" is not a text; kept in English",
+                                         path, label);
+                }
+        }
+    }
+    resources.SetLabelWords(std::move(words));
 }
 
 void GameManager::InitMusicAndSFX() {

@@ -141,6 +141,8 @@ public:
     void SwichIphoneX();
     // The stored language (per-account key), or the device's language stored there when absent.
     void SetupLocalLanguage();
+    // The placeholder pictures' labels in the game's language (resources/labels/<number>.json).
+    void LoadArtLabels();
     // Each stored switch (music, sound effects, double gold) sets its flag; absent ones leave it.
     void InitMusicAndSFX();
 

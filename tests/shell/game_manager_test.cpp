@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
@@ -215,6 +216,61 @@ TEST_F(CoreStartTest, TheStoredLanguageHoldsAtTheNextStart) {
     RelaunchGame();
     StartGame();
     EXPECT_EQ(Core().curLanguageType, LanguageType::zh_CN);
+}
+
+// Whether any skin of the skeleton is labelled so.
+bool SkinLabelled(const engine::SkeletonDataPtr& data, const std::string& label) {
+    if (!data) return false;
+    for (const engine::SkeletonSkin& skin : data->skins)
+        if (skin.sprite && skin.sprite->label == label) return true;
+    return false;
+}
+
+// The placeholder pictures speak the game's language: the kitchen's stove, the police car's sign.
+TEST_F(CoreStartTest, ThePicturesLabelsFollowTheStoredLanguage) {
+    StartGame();
+    EXPECT_EQ(engine::Resources::Current().FindSprite("Level/Scene_1", "Stove")->label, "Stove");
+    Core().SetLanguageType(LanguageType::zh_CN);
+    RelaunchGame();
+    StartGame();
+    engine::Resources& resources = engine::Resources::Current();
+    EXPECT_EQ(resources.FindSprite("Level/Scene_1", "Stove")->label, "灶台");
+    EXPECT_EQ(resources.FindSprite("UI/Operation/ItemMenu/ItemPack", "foodMenu_6")->label, "香酥炸鸡");
+    EXPECT_EQ(resources.FindSprite("UI/Title", "MakerLogo")->label, "ZAPPZ");  // a name stays
+    const engine::SkeletonDataPtr police = resources.LoadSkeletonData("Level/BigEvent/PoliceCar");
+    EXPECT_TRUE(SkinLabelled(police, "警察"));
+    EXPECT_FALSE(SkinLabelled(police, "POLICE"));
+}
+
+// A words file that cannot be read is told and the labels stay as drawn.
+class BrokenLabelsTest : public StartupFixture {
+protected:
+    engine::AppConfig MakeConfig() override {
+        engine::AppConfig cfg = StartupFixture::MakeConfig();
+        broken_ = std::make_unique<bistro_test::TempDir>();
+        std::filesystem::create_directories(broken_->path() + "/labels");
+        std::ofstream(broken_->path() + "/labels/1.json") << R"({"words": {"Stove": 7, "Corner Cafe": "The Corner"}})";
+        std::ofstream(broken_->path() + "/labels/2.json") << R"({"words": ["Stove"]})";
+        cfg.extraResourceDirs.insert(cfg.extraResourceDirs.begin(), cfg.resourceDir);
+        cfg.resourceDir = broken_->path();
+        return cfg;
+    }
+    std::unique_ptr<bistro_test::TempDir> broken_;
+};
+
+TEST_F(BrokenLabelsTest, ABadWordKeepsItsLabelAndAFileWithoutWordsKeepsThemAll) {
+    StartGame();
+    ASSERT_EQ(Core().curLanguageType, LanguageType::en_US);
+    engine::Resources& resources = engine::Resources::Current();
+    EXPECT_EQ(resources.FindSprite("Level/Scene_1", "Stove")->label, "Stove");
+    EXPECT_TRUE(engine::Log::Contains("the word for \"Stove\" is not a text"));
+    EXPECT_EQ(resources.FindSprite("Level/Scene_1", "Awning")->label, "The Corner");
+
+    Core().SetLanguageType(LanguageType::zh_CN);
+    RelaunchGame();
+    StartGame();
+    EXPECT_EQ(engine::Resources::Current().FindSprite("Level/Scene_1", "Stove")->label, "Stove");
+    EXPECT_TRUE(engine::Log::Contains("resources/labels/2.json holds no \"words\" object"));
 }
 
 // A kind that records its writes; SaveAllPlayerData must reach all nine, in kind order.

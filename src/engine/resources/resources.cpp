@@ -222,19 +222,28 @@ SpritePackPtr Resources::FindPack(const std::string& packPath) {
     if (!parsed.pack) return nullptr;
     // Real pictures replace the described placeholders.
     std::vector<SpritePtr> sprites;
-    for (const auto& s : parsed.pack->sprites()) {
-        std::string png = base + "/" + s->name + ".png";
-        if (IsFile(png)) {
-            auto withImage = std::make_shared<Sprite>(*s);
-            withImage->imagePath = png;
-            sprites.push_back(std::move(withImage));
-        } else {
-            sprites.push_back(s);
-        }
-    }
+    for (const auto& s : parsed.pack->sprites()) sprites.push_back(Dressed(s, base + "/" + s->name + ".png"));
     auto pack = std::make_shared<const SpritePack>(packPath, std::move(sprites));
     packs_[packPath] = pack;
     return pack;
+}
+
+SpritePtr Resources::Dressed(const SpritePtr& sprite, const std::string& png) const {
+    if (!sprite) return sprite;
+    const bool picture = !png.empty() && IsFile(png);
+    const auto word = sprite->label.empty() ? labelWords_.end() : labelWords_.find(sprite->label);
+    if (!picture && word == labelWords_.end()) return sprite;
+    auto dressed = std::make_shared<Sprite>(*sprite);
+    if (picture) dressed->imagePath = png;
+    if (word != labelWords_.end()) dressed->label = word->second;
+    return dressed;
+}
+
+void Resources::SetLabelWords(std::map<std::string, std::string> words) {
+    if (words == labelWords_) return;
+    labelWords_ = std::move(words);
+    packs_.clear();
+    skeletons_.clear();
 }
 
 SpritePtr Resources::FindSprite(const std::string& packPath, std::string_view name) {
@@ -322,12 +331,8 @@ SkeletonDataPtr Resources::LoadSkeletonData(const std::string& path) {
     if (!parsed.data) return nullptr;
     const std::string base = json.substr(0, json.size() - 5);  // its skins' pictures lie beside it
     for (auto& skin : parsed.data->skins) {
-        std::string png = base + "/" + skin.name + ".png";
-        if (IsFile(png)) {
-            auto withImage = std::make_shared<Sprite>(*skin.sprite);
-            withImage->imagePath = png;
-            skin.sprite = std::move(withImage);
-        }
+        skin.sprite = Dressed(skin.sprite, base + "/" + skin.name + ".png");
+        for (SkeletonPart& part : skin.parts) part.sprite = Dressed(part.sprite, "");
     }
     SkeletonDataPtr data = std::move(parsed.data);
     skeletons_[path] = data;

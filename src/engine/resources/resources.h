@@ -95,6 +95,12 @@ public:
     AudioClipPtr LoadAudioClip(const std::string& path);
     MaterialPtr LoadMaterial(const std::string& path);
 
+    // The words the placeholders' labels are drawn in: a label found among them shows its word
+    // (the game's language). Sprites and skeletons loaded from now on carry them; when the words
+    // change, the cached ones are dropped so that the next load reads them anew (what already holds
+    // one keeps its label).
+    void SetLabelWords(std::map<std::string, std::string> words);
+
     // Drops cached data that nothing outside the cache holds.
     void UnloadUnused();
     // Cached entries, for tests and the debug console.
@@ -117,6 +123,9 @@ private:
     void Report(std::vector<std::string> errors);
     SpritePackPtr FindPack(const std::string& packPath);  // silent when missing
     SpritePtr LoosePicture(const std::string& path, const std::string& file);
+    // The sprite as drawn here: with the real picture lying at png when there is one, its label in
+    // the words set.
+    SpritePtr Dressed(const SpritePtr& sprite, const std::string& png) const;
 
     Application& app_;
     std::vector<std::string> roots_;
@@ -125,6 +134,7 @@ private:
     std::map<std::string, SkeletonDataPtr> skeletons_;
     std::map<std::string, AudioClipPtr> clips_;
     std::map<std::string, MaterialPtr> materials_;
+    std::map<std::string, std::string> labelWords_;
     std::vector<std::string> lastErrors_;
 };
 

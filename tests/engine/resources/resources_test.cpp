@@ -200,6 +200,36 @@ TEST_F(ResourcesTest, RealPictureReplacesThePlaceholderOfItsName) {
     EXPECT_TRUE(res().FindSprite("Test/Buttons", "Start")->imagePath.empty());
 }
 
+// The placeholders' labels in the game's language: sprites and skeletons loaded after the words
+// are set draw them; a label without a word, and what was taken before, keep theirs.
+TEST_F(ResourcesTest, LabelWordsReplaceTheLabelsOfWhatLoadsAfterThem) {
+    const SpritePtr before = res().FindSprite("Test/Buttons", "Start");
+    const SkeletonDataPtr chefBefore = res().LoadSkeletonData("Test/Chef");
+    WritePng("sprites/Test/Buttons/Close.png", 8, 8);
+    res().SetLabelWords({{"Start", "开始"}, {"X", "关"}, {"Chef", "厨师"}, {"C1", "一号"}});
+
+    EXPECT_EQ(before->label, "Start");
+    EXPECT_EQ(chefBefore->FindSkin("default")->sprite->label, "Chef");
+    EXPECT_EQ(res().FindSprite("Test/Buttons", "Start")->label, "开始");
+    const SpritePtr close = res().FindSprite("Test/Buttons", "Close");
+    EXPECT_EQ(close->label, "关");
+    EXPECT_FALSE(close->imagePath.empty());  // its real picture still found
+    EXPECT_EQ(close->size, Vec2(80, 80));
+    const SkeletonDataPtr chef = res().LoadSkeletonData("Test/Chef");
+    ASSERT_NE(chef, chefBefore);
+    EXPECT_EQ(chef->FindSkin("default")->sprite->label, "厨师");
+    EXPECT_EQ(chef->FindSkin("C1")->sprite->label, "一号");
+    EXPECT_EQ(chef->FindSkin("C1")->parts.at(0).sprite->label, "");
+    EXPECT_EQ(chef->FindSkin("3")->sprite->label, "3");  // no word: as written
+
+    // The same words again keep the loaded ones; none at all bring the written labels back.
+    res().SetLabelWords({{"Start", "开始"}, {"X", "关"}, {"Chef", "厨师"}, {"C1", "一号"}});
+    EXPECT_EQ(res().LoadSkeletonData("Test/Chef"), chef);
+    res().SetLabelWords({});
+    EXPECT_EQ(res().FindSprite("Test/Buttons", "Start")->label, "Start");
+    EXPECT_EQ(res().LoadSkeletonData("Test/Chef")->FindSkin("default")->sprite->label, "Chef");
+}
+
 TEST_F(ResourcesTest, LoadAllSpritesKeepsThePackOrderThenLoosePictures) {
     WritePng("sprites/Test/Buttons/Extra.png", 4, 4);
     WritePng("sprites/Test/Buttons/Close.png", 4, 4);  // a pack sprite's picture, not an extra sprite
