@@ -191,6 +191,10 @@ ZH_CN = {
 }
 for n in range(1, 6):
     ZH_CN[f"Device {n}"] = f"设备 {n}"
+# the pets' outfits, numbered by skin ("Didi" on the figure itself is its nickname and stays)
+for n in range(1, 5):
+    ZH_CN[f"Didovaz {n}"] = f"迪多瓦 {n}"
+    ZH_CN[f"Rice {n}"] = f"糯米 {n}"
 for english, chinese in [("Lemonade", "柠檬水"), ("Coffee", "咖啡"), ("Ice Cream", "冰淇淋"),
                          ("Popcorn", "爆米花"), ("Bubble Tea", "珍珠奶茶")]:
     for stars in STARS:
