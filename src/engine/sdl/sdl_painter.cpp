@@ -329,10 +329,27 @@ bool SdlPainter::AsAlignedQuad(const SDL_Vertex* v, AlignedQuad& q) {
     return true;
 }
 
+SDL_FRect SdlPainter::OnWholePixels(const SDL_FRect& r) const {
+    // SDL's software renderer scales the rectangle, truncates its x, y, width and height to whole
+    // pixels separately and moves it by the viewport's offset, itself cut down to whole pixels: a
+    // rectangle from 157.6 to 167.9 becomes 157 + 10, one pixel short of its neighbour's 167. The
+    // edges are rounded to whole pixels here, and a quarter pixel added to each figure so that
+    // truncation keeps them.
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    const double s = scale_, vx = std::floor(view.x * s), vy = std::floor(view.y * s);
+    const double x0 = std::round(vx + r.x * s), x1 = std::round(vx + (static_cast<double>(r.x) + r.w) * s);
+    const double y0 = std::round(vy + r.y * s), y1 = std::round(vy + (static_cast<double>(r.y) + r.h) * s);
+    return {static_cast<float>((x0 + 0.25 - vx) / s), static_cast<float>((y0 + 0.25 - vy) / s),
+            static_cast<float>((x1 - x0 + 0.25) / s), static_cast<float>((y1 - y0 + 0.25) / s)};
+}
+
 void SdlPainter::DrawAlignedQuad(const AlignedQuad& q, SDL_Texture* tex, int texW, int texH, SDL_Color col) {
+    const SDL_FRect dst = software_ ? OnWholePixels(q.dst) : q.dst;
+    if (software_ && (dst.w * scale_ < 0.5f || dst.h * scale_ < 0.5f)) return;  // covers no pixel's centre
     if (!tex) {
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(renderer_, &q.dst);
+        SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
     float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
@@ -353,7 +370,7 @@ void SdlPainter::DrawAlignedQuad(const AlignedQuad& q, SDL_Texture* tex, int tex
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &q.dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 // SDL's software renderer miscomputes texture coordinates (and reads outside the texture) on

@@ -69,6 +69,10 @@ private:
     void PaintTriangles(const DrawCommand& cmd);
     static bool AsAlignedQuad(const SDL_Vertex* six, AlignedQuad& out);
     void DrawAlignedQuad(const AlignedQuad& q, SDL_Texture* tex, int texW, int texH, SDL_Color col);
+    // The rectangle moved to whole target pixels, for a renderer that cuts a rectangle's position
+    // and size to whole pixels each on its own (SDL's software renderer): neighbours that share an
+    // edge then share the pixel column it falls in, with no gap between them.
+    SDL_FRect OnWholePixels(const SDL_FRect& r) const;
     void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH, int depth);
     void PaintText(const DrawCommand& cmd);
     void PushClip(const Rect& box);

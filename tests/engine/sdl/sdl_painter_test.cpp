@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,72 @@ TEST_P(PaintAheadTest, AFramePaintedAheadLooksAsIfPaintedAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Scales, PaintAheadTest,
                          ::testing::Values(AheadCase{"AsExpected", 0.5f, 0.5f}, AheadCase{"Larger", 0.5f, 1.0f},
                                            AheadCase{"Smaller", 1.0f, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Rectangles side by side whose shared edges fall between pixels, painted at `scale` with the
+// screen moved `viewX` points into the target (a letterboxed window): every pixel of the middle
+// row from the first rectangle's left edge to the last one's right edge is painted, none left in
+// the clear colour (black) between two neighbours.
+struct SeamCase {
+    const char* name;
+    float scale, viewX;
+    bool textured;
+};
+
+class NeighbourSeamTest : public ::testing::TestWithParam<SeamCase> {};
+
+TEST_P(NeighbourSeamTest, RectanglesSharingAnEdgeLeaveNoGapBetweenThem) {
+    const SeamCase& c = GetParam();
+    auto sprite = std::make_shared<engine::Sprite>();
+    // A plain rectangle is filled; a rounded one is a picture, whose sides reach its edges at the
+    // middle row.
+    sprite->shape = c.textured ? engine::SpriteShape::RoundRect : engine::SpriteShape::Rect;
+    sprite->size = {40, 40};
+    sprite->color = {0.9f, 0.5f, 0.1f, 1};
+    DrawList frame;
+    frame.clearColor = {0, 0, 0, 1};
+    float x = 10.37f;
+    std::vector<float> edges{x};
+    for (int i = 0; i < 24; ++i) {
+        const float w = 3.1f + 1.37f * static_cast<float>(i % 7);
+        frame.commands.push_back(Quad(x, 100, w, 60, sprite));
+        x += w;
+        edges.push_back(x);
+    }
+    const int w = static_cast<int>(kWidth * c.scale + c.viewX * c.scale) + 1, h = static_cast<int>(kHeight * c.scale);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(target);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer);
+    {
+        SdlPainter painter(nullptr, kWidth, kHeight);
+        painter.Attach(renderer);
+        SDL_RenderSetScale(renderer, c.scale, c.scale);
+        const SDL_Rect view{static_cast<int>(c.viewX), 0, kWidth, kHeight};
+        SDL_RenderSetViewport(renderer, &view);
+        painter.Paint(frame, c.scale);
+        SDL_RenderFlush(renderer);
+    }
+    // The middle row of the rectangles (y 100 to 160 up from the bottom), in target pixels.
+    const int row = static_cast<int>((static_cast<float>(kHeight) - 130) * c.scale);
+    const auto* p = static_cast<const uint8_t*>(target->pixels) + row * target->pitch;
+    const int from = static_cast<int>(std::ceil((c.viewX + edges.front()) * c.scale)) + 2;
+    const int to = static_cast<int>((c.viewX + edges.back()) * c.scale) - 2;  // a picture's own rim may be soft
+    ASSERT_LT(from, to);
+    std::vector<int> gaps;
+    for (int px = from; px <= to; ++px)
+        if (p[px * 4] == 0 && p[px * 4 + 1] == 0 && p[px * 4 + 2] == 0) gaps.push_back(px);  // the clear colour
+    EXPECT_TRUE(gaps.empty()) << gaps.size() << " unpainted pixels, the first at x " << gaps.front();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NeighbourSeamTest,
+                         ::testing::Values(SeamCase{"Filled", 1.0f, 0, false}, SeamCase{"Pictures", 1.0f, 0, true},
+                                           SeamCase{"PicturesHalfSize", 0.5f, 0, true},
+                                           SeamCase{"PicturesOddScale", 0.7313f, 0, true},
+                                           SeamCase{"PicturesLetterboxed", 1.3771f, 37, true},
+                                           SeamCase{"FilledLetterboxed", 0.7313f, 37, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
