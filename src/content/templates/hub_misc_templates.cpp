@@ -250,14 +250,16 @@ SceneObject* BuildSettingMenu(SceneObject* parent) {
     SceneObject* english = InfoBlock("English", background, "SettingMenu_Info_English");
     SceneObject* chinese = InfoBlock("Chinese", background, "SettingMenu_Info_Chinese");
     SceneObject* traditional = InfoBlock("TraditionalChinese", background, "SettingMenu_Info_Chinese");
-    Art("MultiLanguage", background, {760, 200}, {0, 225}, "Band");
-    Art("Didovaz", background, {160, 210}, {-220, 200}, "Mascot");
-    SceneObject* bubble = Art("Bubble", background, {190, 110}, {-85, 235}, "Bubble");
+    // The band holds the mascot, its bubble, the credits button and the version, side by side:
+    // the mascot stands inside the band, the bubble reaches into the mascot but not the button.
+    Art("MultiLanguage", background, {760, 240}, {0, 225}, "Band");
+    Art("Didovaz", background, {150, 190}, {-220, 200}, "Mascot");
+    SceneObject* bubble = Art("Bubble", background, {150, 100}, {-85, 235}, "Bubble");
     SceneObject* bubbleWord = Word("BubbleTxtImg", bubble, {0, 0});
     bubbleWord->transform().SetLocalScale({0.5f, 0.5f, 1});
-    SceneObject* thank = WordButton("ThankBtn", "ThankTxtImg", background, "ThankIcon", {190, 120});
+    SceneObject* thank = WordButton("ThankBtn", "ThankTxtImg", background, "ThankIcon", {180, 110});
     thank->Find("Icon")->transform().SetLocalScale({0.75f, 0.75f, 1});
-    thank->Find("Icon")->transform().SetLocalPosition({-62, 0, 0});
+    thank->Find("Icon")->transform().SetLocalPosition({-56, 0, 0});
     thank->Find("ThankTxtImg")->transform().SetLocalScale({0.55f, 0.55f, 1});
     thank->Find("ThankTxtImg")->transform().SetLocalPosition({22, 3, 0});
     OnTap(thank, ref, [](SettingMenuView& v) { v.OnThankBtnClicked(true); });
