@@ -221,8 +221,7 @@ void BuildHubScene() {
     center->newFunctionController = Find<bistro::NewFunctionController>(notice, "NewFunctionController");
 
     // The language table is loaded by the time the hub is built.
-    for (bistro::StringTable* label : root->GetComponentsInChildren<bistro::StringTable>(true))
-        label->SetDisplayText();
+    bistro::ShowLabelTexts(root);
     // What was granted since the last visit lights its badges (the stored flags).
     badges->ReloadData();
 }

@@ -15,4 +15,9 @@ void StringTable::SetDisplayText() {
     GameDataManager::ChangeContentTextByIdRichLabel(sceneObject(), stringID);
 }
 
+void ShowLabelTexts(engine::SceneObject* root) {
+    if (!root) return;
+    for (StringTable* label : root->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+}
+
 }  // namespace bistro

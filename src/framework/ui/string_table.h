@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 
 namespace bistro {
 
@@ -17,5 +18,9 @@ public:
     // table is not registered.
     void SetDisplayText();
 };
+
+// Shows the localised text on every label with a StringTable under root, inactive ones included:
+// a window built from a template calls it once the language table is loaded.
+void ShowLabelTexts(engine::SceneObject* root);
 
 }  // namespace bistro

@@ -10,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/ui/string_table.h"
 #include "level/hub/event_center.h"
 #include "levelplay/events/event_tip_controller.h"
 
@@ -31,6 +32,7 @@ void EventTipView::Awake() {
 void EventTipView::Setup() {
     if (setUp_) return;
     setUp_ = true;
+    ShowLabelTexts(sceneObject());  // the tip's title
     engine::Ref<EventTipView> self(this);
     if (engine::SceneObject* content = Child("Content")) {
         content->SetActive(false);

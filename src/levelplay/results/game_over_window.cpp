@@ -86,7 +86,7 @@ void GameOverWindow::After(float seconds, std::function<void()> fn) {
 void GameOverWindow::Awake() {
     engine::SceneObject* root = sceneObject();
     // The window's fixed words (its title, the aims' and the gifts' headings) in the player's language.
-    for (StringTable* label : root->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+    ShowLabelTexts(root);
     backGroundObj = root->Find("GameOverMenuBG/BackGround");
     adsBtnObj = root->Find("GameOverMenuBG/AdsButton");
     okBtnObj = root->Find("GameOverMenuBG/OkButton");

@@ -112,7 +112,7 @@ void MyConsole::OnDestroy() {
 }
 
 void MyConsole::ShowLabels() {
-    for (StringTable* label : sceneObject()->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+    ShowLabelTexts(sceneObject());
 }
 
 void MyConsole::Open() {

@@ -90,7 +90,7 @@ void MainCenter::Start() {
     if (!canvas) return;
     GameDataManager::ChangeContentTextByIdRichLabel(canvas->Find("LoginView/Button/Text"), "Login");
     // The language is known only now that the core has started: the labels take their texts.
-    for (StringTable* label : canvas->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+    ShowLabelTexts(canvas);
     if (CommonInterface::GetInstance().isIPad())
         if (auto* scaler = canvas->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1;
 }

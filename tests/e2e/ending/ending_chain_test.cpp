@@ -8,12 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/level/level_fixture.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/anim/skeleton_graphic.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "framework/ui/local_string.h"
+#include "framework/utils/common_utils.h"
 #include "level/kitchen/game_chef_manager.h"
 #include "level/pause/game_time_manager.h"
 #include "level/pause/pause_window.h"
@@ -127,6 +131,18 @@ TEST_P(EndChainE2E, TheLevelClosesOnTheEndChainAndTheResultsFollowTheSave) {
     const int opening = OpeningFrames();
     ASSERT_GT(opening, 0);
     EXPECT_NEAR(c.openingEnded - c.panel, opening, 2);
+    // The sign's words in the player's language.
+    engine::SceneObject* panel = Hub()->GetCanvasWindow(bistro::DishesUnlockController::Window_Name);
+    ASSERT_NE(panel, nullptr);
+    for (const auto& [path, id] : {std::pair{"Content/Background/Title", "Closing_Title"},
+                                   std::pair{"Content/Background/Subtitle", "Closing_Subtitle"},
+                                   std::pair{"Content/Thanks", "Closing_Thanks"}}) {
+        engine::SceneObject* label = panel->Find(path);
+        ASSERT_NE(label, nullptr) << path;
+        const std::string text = label->GetComponent<engine::Text>()->text;
+        EXPECT_FALSE(text.empty()) << path;
+        EXPECT_EQ(text, bistro::CommonUtils::GetStr(bistro::LocalString::TryGet(id))) << path;
+    }
     EXPECT_NEAR(c.results - c.openingEnded, 24, 1);
 
     // What was saved: the level's gold, one play, and the next day opened when a star was won.

@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/core/draw_list.h"
 #include "engine/ui/renderer.h"
 #include "level/customer/customer_constant.h"
@@ -135,6 +137,20 @@ TEST_F(PauseWindowTest, ShowsTheMonthAndTheDaysDigits) {
     EXPECT_EQ(SpriteOf("Continue/AimContent/Title/Content/Level_1"), "PauseMenu_Num_1");
     EXPECT_EQ(SpriteOf("Continue/AimContent/Title/Content/Level_2"), "PauseMenu_Num_2");
     EXPECT_TRUE(Window()->sceneObject()->Find("Continue/AimContent/Title/Content/Level_2")->activeSelf());
+}
+
+// The switches carry their names above them ("Music", "Sound"), in the player's language.
+TEST_F(PauseWindowTest, TheSwitchesShowTheirNames) {
+    Enter(bistro::LevelType::Basic, 1, 3);
+    time->ShowPauseWindow();
+    Step(15);
+    for (const auto& [path, name] : {std::pair{"Continue/Top/MusicBtn/Name", "Music"}, std::pair{"Continue/Top/SFXBtn/Name", "Sound"}}) {
+        SceneObject* obj = Window()->sceneObject()->Find(path);
+        ASSERT_NE(obj, nullptr) << path;
+        auto* label = obj->GetComponent<engine::Text>();
+        ASSERT_NE(label, nullptr) << path;
+        EXPECT_EQ(label->text, name) << path;
+    }
 }
 
 TEST_F(PauseWindowTest, AnActivityLevelsMonthIsCountedAfterTheFourBasicMonths) {

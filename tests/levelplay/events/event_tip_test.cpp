@@ -86,6 +86,9 @@ TEST_F(EventTipTest, ThePanelShowsTheSpecialGuestsTextAndHoldsTheGameUntilItIsCl
     EXPECT_EQ(text, bistro::CommonUtils::GetStr(bistro::LocalString::TryGet(Special()->description)));
     EXPECT_NE(text, Special()->description) << "the text, not its id";
     EXPECT_FALSE(text.empty());
+    EXPECT_EQ(Child("Content")->Find("Title")->GetComponent<engine::Text>()->text,
+              bistro::CommonUtils::GetStr(bistro::LocalString::TryGet("EventTip_Title")))
+        << "the panel's title in the player's language";
     EXPECT_TRUE(Child("BlackBG")->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     const std::string left = TimeShown();

@@ -72,7 +72,7 @@ void EventColaWindow::Reset() {
 
 void EventColaWindow::StartGame() {
     Reset();
-    for (StringTable* label : sceneObject()->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+    ShowLabelTexts(sceneObject());
     PlaySign(EventColaConstant::Animation_EventStart);
     timerManager.Restart(EventColaConstant::ColaEvent_Start_Type_Timer);
 }

@@ -29,7 +29,7 @@ void EventThiefManager::Awake() {
 
 void EventThiefManager::InitData(BigEventDataPtr /*passEventData*/) {
     // The chef's warning and the drop zone's sign, in the player's language.
-    for (StringTable* label : sceneObject()->GetComponentsInChildren<StringTable>(true)) label->SetDisplayText();
+    ShowLabelTexts(sceneObject());
     eventChefLoader = GameDataManager::GetInstance().GetLoader<EventChefLoader>(EventChefLoader::File_Name);
     if (!eventChefLoader) engine::Log::Error("EventThiefManager: the thief table is not loaded; no thief comes");
 }
