@@ -285,11 +285,11 @@ SceneObject* BuildPauseWindow(SceneObject* parent) {
     SceneObject* panel = P::Rect("Continue", root, {860, 1160}, {0, 1500});
     P::Picture(panel, Pause_Pack, "Panel", true);
     // Continue is a button of its own at the panel's foot, its word on it.
-    P::Button("ContinueButton", panel, {460, 130}, {0, -470}, Pause_Pack, "ContinueTip");
-    SceneObject* word = P::Rect("ImageText", panel, {380, 100}, {0, -470});
+    P::Button("ContinueButton", panel, {460, 130}, {0, -440}, Pause_Pack, "ContinueTip");
+    SceneObject* word = P::Rect("ImageText", panel, {380, 100}, {0, -440});
     P::Picture(word, "UI/FontPack/1", "PauseMenu_ButtonWord_1");
 
-    SceneObject* top = P::Rect("Top", panel, {760, 160}, {0, -330});
+    SceneObject* top = P::Rect("Top", panel, {760, 160}, {0, -290});
     Switch("MusicBtn", top, -190, "MusicIcon", "Pause_Music");
     Switch("SFXBtn", top, 190, "SFXIcon", "Pause_SFX");
 
