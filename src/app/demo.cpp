@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -20,7 +22,11 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/png.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/settings.h"
+#include "engine/ui/text.h"
+#include "framework/ui/string_table.h"
 #include "levelplay/tutorial/game_tutorial_manager.h"
 #include "player/collection_menus.h"
 #include "player/game_player.h"
@@ -123,6 +129,29 @@ private:
     std::string path_;
 };
 
+// Where an object hangs in its scene: its parents' names and its own, joined by "/".
+std::string PathOf(const engine::SceneObject* obj) {
+    std::string path = obj->name();
+    for (const engine::SceneObject* up = obj->parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
+// The labels on screen that carry a text id and show nothing: a window that never had its labels
+// fill in their texts.
+std::vector<std::string> BlankLabels(engine::Application& app) {
+    std::vector<std::string> blank;
+    const engine::Scene* scene = app.scenes().ActiveScene();
+    if (!scene) return blank;
+    for (engine::SceneObject* root : scene->GetRootObjects())
+        for (bistro::StringTable* label : root->GetComponentsInChildren<bistro::StringTable>(false)) {
+            engine::SceneObject* obj = label->sceneObject();
+            const auto* text = obj->GetComponent<engine::Text>();
+            if (obj->activeInHierarchy() && text && text->enabled() && text->text.empty() && !label->stringID.empty())
+                blank.push_back(PathOf(obj) + " (text \"" + label->stringID + "\")");
+        }
+    return blank;
+}
+
 // Writes the pictures, numbered in the order asked for. A screen is noted after the frame that
 // settled it, but that frame was drawn before its scene change and its destroys (and a scene just
 // opened draws nothing before its first frame): so each picture is taken from the next frame
@@ -144,6 +173,7 @@ public:
 
     int written() const { return written_; }
     int failed() const { return failed_; }
+    int blankLabels() const { return static_cast<int>(blank_.size()); }
 
 private:
     void TakePending() {
@@ -163,6 +193,11 @@ private:
                 std::printf("%s\n", path.string().c_str());
             }
         }
+        // Each blank label once, on the first picture that shows it.
+        for (const std::string& label : BlankLabels(app_))
+            if (blank_.insert(label).second)
+                std::fprintf(stderr, "bistro: %s shows the label %s blank\n", pending_.back().filename().string().c_str(),
+                             label.c_str());
         std::fflush(stdout);
         pending_.clear();
     }
@@ -174,6 +209,7 @@ private:
     int asked_ = 0;
     int written_ = 0;
     int failed_ = 0;
+    std::set<std::string> blank_;
 };
 
 // Asked to stop by a signal; checked after each frame.

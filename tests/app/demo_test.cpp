@@ -95,6 +95,8 @@ TEST_F(DemoTest, FirstDayWritesAPictureOfEachScreenPassed) {
     }
     EXPECT_NE(o.output.find("played 1 day"), std::string::npos) << o.output;
     EXPECT_NE(o.output.find(std::to_string(names.size()) + " pictures"), std::string::npos) << o.output;
+    // Every label on the screens passed shows its text.
+    EXPECT_EQ(o.output.find("shows the label"), std::string::npos) << o.output;
     // The day was saved in the data folder given.
     EXPECT_FALSE(fs::is_empty(data)) << o.output;
 }

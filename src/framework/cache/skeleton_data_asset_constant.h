@@ -10,9 +10,10 @@ struct SkeletonDataAssetConstant {
     // The hub's customers (the collection book's figures) are the level's own.
     static inline const std::string ASSET_CUSTOMER_PATH = "Level/Customer/Customer";
     static inline const std::string ASSET_CHEF = "Chef";
-    static inline const std::string ASSET_Chef_PATH = "UI/Chef/ChiChef/ChiChefPack_SkeletonData";
+    // The chef is the kitchen's own figure, and the brother the thief in his chef's clothes.
+    static inline const std::string ASSET_Chef_PATH = "Level/Chef/Chef";
     static inline const std::string ASSET_BROTHER = "Brother";
-    static inline const std::string ASSET_BROTHER_PATH = "UI/Chef/Brother/BrotherPack_SkeletonData";
+    static inline const std::string ASSET_BROTHER_PATH = "Level/BigEvent/OpeningChef";
     static inline const std::string ASSET_PUDDING_1 = "Pudding_1";
     static inline const std::string ASSET_PUDDING_1_PATH = "UI/Pass/MainMenuPack/MainMenuPudding/MainMenuPudding_SkeletonData";
     static inline const std::string ASSET_PUDDING_2 = "Pudding_2";

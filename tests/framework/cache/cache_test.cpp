@@ -244,6 +244,36 @@ TEST_F(CacheTest, SkeletonsPerSceneAndAMissingOneIsLoggedAndLeftOut) {
     EXPECT_TRUE(Skeletons().skeletonDataAssetDict.empty());
 }
 
+// The game's own resources hold every skeleton the hub and the level put in the cache: none is
+// left out (with an error at every scene change).
+class GameSkeletonsTest : public bistro_test::HeadlessFixture {
+protected:
+    engine::AppConfig MakeConfig() override {
+        engine::AppConfig cfg = HeadlessFixture::MakeConfig();
+        cfg.resourceDir = RealResources();
+        return cfg;
+    }
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        for (int i : {0, 1, 2, 3}) app().scenes().RegisterScene(i, "Empty", [] {});
+        Make("GameManager")->AddComponent<GameManager>();
+    }
+};
+
+TEST_F(GameSkeletonsTest, TheHubAndTheLevelFindEverySkeletonTheyLoad) {
+    for (const auto& [scene, names] : {std::pair{1, std::vector<std::string>{"Customer", "Chef", "Brother", "Pudding_1",
+                                                                            "Pudding_2", "Pudding_3"}},
+                                       std::pair{3, std::vector<std::string>{"Chef", "Brother"}}}) {
+        engine::Log::Clear();
+        app().scenes().LoadScene(scene);
+        for (const std::string& name : names) {
+            EXPECT_NE(SkeletonDataAssetManager::GetInstance()->GetSkeletonDataAsset(name), nullptr)
+                << name << " in scene " << scene;
+            EXPECT_FALSE(engine::Log::Contains(name + " = ")) << name << " was not found in scene " << scene;
+        }
+    }
+}
+
 // Every language has a font pack holding the same words; Chinese ones are written in Chinese.
 TEST_F(CacheTest, EveryLanguageHasTheWholeFontPack) {
     auto names = [&](int language) {
