@@ -216,6 +216,8 @@ bool DecorateWithGold(GamePlayer& player, std::vector<std::string>* bought) {
             tried.push_back(f->refId);
         }
     }
+    // The price panel slides in once something is tried: let it settle before the picture.
+    if (!tried.empty()) player.finger.StepSeconds(bistro::FurnitureView::Price_Time + 0.1f);
     Note(player, Screen::Decorate, "decorate trying");
     if (tried.empty()) {
         if (!TapWhenReachable(player, view->sceneObject()->root(), "CancelButton")) return Fail(player, "the editor's cancel button cannot be tapped");
