@@ -18,6 +18,8 @@ TITLE = (56, "#6b3e1f")
 BUTTON = (44, "#ffffff")
 LABEL = (36, "#5a3a22")
 NUMBER = (48, "#ffffff")
+# A label that stands on the dimmed hub rather than on a light panel.
+LABEL_ON_DARK = (36, "#fff3d6")
 
 # name, kind, English, Simplified Chinese, Traditional Chinese
 WORDS = [
@@ -62,7 +64,7 @@ WORDS = [
     ("LevelMenu_SwitchTipWord_2", BUTTON, "Events", "活动关卡", "活動關卡"),
     # ready menu
     ("Ad_Word", LABEL, "Double Gold", "双倍金币", "雙倍金幣"),
-    ("ReadyMenu_ItemWord", LABEL, "Patience Boost", "耐心道具", "耐心道具"),
+    ("ReadyMenu_ItemWord", LABEL_ON_DARK, "Patience Boost", "耐心道具", "耐心道具"),
     ("SpecialItem_Word_1", BUTTON, "Buy", "购买", "購買"),
     ("SpecialItem_Word_2", BUTTON, "Use", "使用", "使用"),
     ("SpecialItem_Word_3", BUTTON, "Stop Using", "取消使用", "取消使用"),
