@@ -129,7 +129,9 @@ engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Colo
 engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
                        bool bold) {
     engine::Text* label = Label(obj, fontSize, color, bold);
-    obj->AddComponent<StringTable>()->stringID = textId;
+    // The label is made with its text, as a window drawn by hand would carry it; a window whose
+    // language can change under it asks again through ShowLabelTexts.
+    obj->AddComponent<StringTable>()->SetStringID(textId);
     return label;
 }
 

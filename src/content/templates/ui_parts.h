@@ -51,6 +51,8 @@ engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color,
 // A label showing a text id's localised text once the language is known (StringTable).
 // A label of that size and colour centred in its rectangle.
 engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Color color);
+// A label that shows the localised text of textId (StringTable), filled in as it is made once
+// the language table is loaded.
 engine::Text* KeyLabel(engine::SceneObject* obj, const std::string& textId, int fontSize, engine::Color color,
                        bool bold = true);
 // A label in a new rectangle of that name, size and place.

@@ -5,7 +5,9 @@
 
 #include <optional>
 
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "framework/ui/string_table.h"
 #include "level_fixture.h"
 #include "levelplay/aims/game_challenge_aim_manager.h"
 
@@ -59,6 +61,22 @@ TEST_F(LevelChallengeE2E, AGuestLeftWithoutFoodLosesTheLevelAndNothingIsSaved) {
     EXPECT_EQ(Pass().GetPlayerPassInfo("pass_1_9")->times, 0);
     EXPECT_EQ(Core().GetPlayerMoneyData()->GetGoldCount(), goldBefore);
     EXPECT_EQ(Core().GetFailureCount(), 1);
+}
+
+TEST_F(LevelChallengeE2E, EveryWordOnThePanelShowsItsText) {
+    EnterLevel(9);
+    Step();
+    bistro::GameChallengeAimManager* challenge = Hub()->gameChallengeAimManager.get();
+    ASSERT_NE(challenge, nullptr);
+    // Hidden rows too: another challenge shows the "no customer leaves angry" row this day hides.
+    int labels = 0;
+    for (bistro::StringTable* label : challenge->sceneObject()->GetComponentsInChildren<bistro::StringTable>(true)) {
+        const auto* text = label->sceneObject()->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr) << label->stringID;
+        EXPECT_FALSE(text->text.empty()) << label->sceneObject()->name() << " (text \"" << label->stringID << "\") is blank";
+        ++labels;
+    }
+    EXPECT_GT(labels, 0);
 }
 
 }  // namespace
