@@ -20,7 +20,7 @@ public:
 };
 
 // Shows the localised text on every label with a StringTable under root, inactive ones included:
-// a window built from a template calls it once the language table is loaded.
+// for labels made before the language table was loaded (labels made after it carry their text).
 void ShowLabelTexts(engine::SceneObject* root);
 
 }  // namespace bistro

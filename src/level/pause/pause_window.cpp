@@ -14,7 +14,6 @@
 #include "framework/cache/sub_sprite_manager.h"
 #include "framework/mvc/mvc_view.h"
 #include "framework/ui/local_string.h"
-#include "framework/ui/string_table.h"
 #include "framework/utils/common_utils.h"
 #include "level/hub/event_center.h"
 #include "level/hub/level_links.h"
@@ -92,8 +91,6 @@ void PauseWindow::InitData(GameTimeManager* manager) {
         if (GameTimeManager* time = gameTimeManager.get()) time->OnClickAgain();
     });
 
-    // The switches' names.
-    ShowLabelTexts(root);
     MVCView::SetFontPack(root->Find("Continue/ImageText"), "PauseMenu_ButtonWord_1");
     MVCView::SetFontPack(root->Find("Back/ImageText"), "PauseMenu_ButtonWord_2");
     MVCView::SetFontPack(root->Find("Again/ImageText"), "PauseMenu_ButtonWord_3");

@@ -10,7 +10,6 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/ui/string_table.h"
 #include "level/hub/event_center.h"
 #include "levelplay/events/event_tip_controller.h"
 
@@ -32,7 +31,6 @@ void EventTipView::Awake() {
 void EventTipView::Setup() {
     if (setUp_) return;
     setUp_ = true;
-    ShowLabelTexts(sceneObject());  // the tip's title
     engine::Ref<EventTipView> self(this);
     if (engine::SceneObject* content = Child("Content")) {
         content->SetActive(false);

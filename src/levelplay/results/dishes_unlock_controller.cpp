@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween.h"
-#include "framework/ui/string_table.h"
 #include "level/hub/event_center.h"
 #include "levelplay/results/game_over_manager.h"
 
@@ -32,7 +31,6 @@ void DishesUnlockModel::ProcessMessage(const std::string& message, const std::st
 }
 
 void DishesUnlockView::ShowView(MVCOutputData*) {
-    ShowLabelTexts(sceneObject());  // the sign's title, subtitle and thanks
     engine::SceneObject* content = sceneObject()->Find("Content");
     if (content) content->SetActive(true);
     engine::SceneObject* background = content ? content->Find("Background") : nullptr;

@@ -21,7 +21,6 @@
 #include "framework/mvc/mvc_message.h"
 #include "framework/popup/pop_up_window.h"
 #include "framework/ui/local_string.h"
-#include "framework/ui/string_table.h"
 #include "framework/utils/animation_utils.h"
 #include "framework/utils/common_utils.h"
 #include "framework/utils/share_art.h"
@@ -462,7 +461,6 @@ void FurnitureView::InitCell() {
             cancel->SetName(Cancel_Cell);
             for (const char* part : {"Locked", "UnLocked", "Equip", "Frame", "Icon"}) SetActive(cancel->Find(part), false);
             SetActive(cancel->Find("CancelVisual"), true);
-            ShowLabelTexts(cancel);  // "Remove"
             if (auto* button = cancel->Find("Button") ? cancel->Find("Button")->GetComponent<engine::Button>() : nullptr)
                 button->onClick.AddListener([self] {
                     if (FurnitureView* v = self.get()) v->OnCancelFurnitureClicked();
