@@ -146,7 +146,7 @@ std::vector<std::string> BlankLabels(engine::Application& app) {
         for (bistro::StringTable* label : root->GetComponentsInChildren<bistro::StringTable>(false)) {
             engine::SceneObject* obj = label->sceneObject();
             const auto* text = obj->GetComponent<engine::Text>();
-            if (obj->activeInHierarchy() && text && text->enabled() && text->text.empty() && !label->stringID.empty())
+            if (text && text->enabled() && text->text.empty() && !label->stringID.empty())
                 blank.push_back(PathOf(obj) + " (text \"" + label->stringID + "\")");
         }
     return blank;
@@ -173,7 +173,6 @@ public:
 
     int written() const { return written_; }
     int failed() const { return failed_; }
-    int blankLabels() const { return static_cast<int>(blank_.size()); }
 
 private:
     void TakePending() {

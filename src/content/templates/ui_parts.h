@@ -48,7 +48,6 @@ engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj, const std::string& p
 engine::Image* Flat(engine::SceneObject* obj, engine::Color color, bool raycastTarget = false);
 // A label; its text is set by whoever shows it (a text id's text, a number).
 engine::Text* Label(engine::SceneObject* obj, int fontSize, engine::Color color, bool bold = true);
-// A label showing a text id's localised text once the language is known (StringTable).
 // A label of that size and colour centred in its rectangle.
 engine::Text* CenteredLabel(engine::SceneObject* obj, int fontSize, engine::Color color);
 // A label that shows the localised text of textId (StringTable), filled in as it is made once
